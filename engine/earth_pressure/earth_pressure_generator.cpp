@@ -253,13 +253,13 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
     const double excavationOverburden = computeOverburden(profile, s.q, s.waterInSoil, s.gammaW);
     ctx.carried.excavationOverburden = excavationOverburden;
     writeOverburden(ctx.report, profile, labels);
-    useTotalStressWithUserCoefficient(profile, s.waterInSoil, s.gammaW);
+    useTotalStressInUndrainedLayers(profile, s.waterInSoil, s.gammaW);
     computeCoefficients(ctx, profile, s.beta, s.h);
 
     // 6. Resultants, water pressures, the net-force check and the pressure table.
     for (int i = 0; i < profile.layersAboveExcavation(); ++i) {
-        const WorkingLayer& next = profile.layers[i + 1];
-        computeLayerResultants(profile.layers[i], next.overburden, next.ztop, s.gammaW, current, s.h, i + 1);
+        const double svNext = overburdenAtBottom(profile, i, s.waterInSoil, s.gammaW);
+        computeLayerResultants(profile.layers[i], svNext, profile.layers[i + 1].ztop, s.gammaW, current, s.h, i + 1);
     }
     writeResultants(ctx.report, profile, labels);
     if (computeWaterPressures(profile, s.waterInSoil, s.gammaW)) writeWaterPressures(ctx.report, profile, labels);

@@ -176,8 +176,10 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
         } else {
             // Below the excavation level the active pressure stays at its
             // value at that level, with the layer's own coefficient.
-            const double water = h < in.waterTable ? 0.0 : (h - in.waterTable) * gwLayer * m;
-            p0 = water + in.excavationOverburden * layer.ka * m - cohesion;
+            const double porePressureAtH = h < in.waterTable ? 0.0 : (h - in.waterTable) * gw;
+            const double water = submerged ? porePressureAtH * m : 0.0;
+            const double sv = in.excavationOverburden + (layer.totalStress() ? porePressureAtH : 0.0);
+            p0 = water + sv * layer.ka * m - cohesion;
             g = 0.0;
         }
         double uniformShare = in.q * layer.ka * m - cohesion;
