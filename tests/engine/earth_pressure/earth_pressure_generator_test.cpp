@@ -157,6 +157,32 @@ TEST(GeneratedEarthPressure, ExcavationSideWaterReducesThePressureBelowTheExcava
     expectThreeDigits(rowAt(rows, z).total, above, "between zwe and H");
 }
 
+// Below the excavation level the net water pressure is gw (z - zwb)+ - gw (z - zwe)+:
+// with the excavation-side table above H it is constant, (zwe - zwb) gw; in a
+// dewatered pit (zwe below H) it grows from (H - zwb) gw at H to (zwe - zwb) gw
+// at zwe and stays there.
+TEST(GeneratedEarthPressure, NetWaterPressureBelowTheExcavationFollowsBothWaterTables) {
+    struct Case {
+        const char* name;
+        double zwe;
+    };
+    const double h = 4.0, zwb = 1.0, gw = kGammaWSI, ka = 1.0 / 3.0;
+    const double svExc = 19.0 * h - (h - zwb) * gw;
+    for (const Case& c : {Case{"excavation water above H", 3.0}, Case{"excavation water at H", 4.0},
+                          Case{"dewatered pit", 7.0}}) {
+        EarthPressureRun run(2);
+        auto p = wallProblem(2, 2, h, 120, 0.1, {{4, 14.0, 19.0, 0, 30, 0}});
+        p.soil.earth.dwb = zwb;
+        p.soil.earth.dwe = c.zwe;
+        run.generate(p);
+        const auto rows = run.rows();
+        for (double z : {4.05, 5.0, 6.0, 7.0, 9.0, 12.0}) {
+            const double water = (std::max(z - zwb, 0.0) - std::max(z - c.zwe, 0.0)) * gw;
+            expectThreeDigits(rowAt(rows, z).total, svExc * ka + water, std::string(c.name) + " at " + std::to_string(z));
+        }
+    }
+}
+
 // Undrained clay below the water table takes the total vertical stress: in
 // sand (18 kN/m3, 0 - 4 m, water table at 2 m) over clay (20 kN/m3, c = 22
 // kPa) the pressure at 6 m is 4 x 18 + 2 x 20 - 2 x 22 = 68.0 kPa, not the
