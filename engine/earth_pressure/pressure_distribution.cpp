@@ -8,6 +8,8 @@
 
 namespace korvex::earth_pressure {
 
+int rowsPerLengthUnit(int units) { return units == 2 ? 20 : 1; }
+
 Coefficients earthPressureCoefficients(double phi, double beta) {
     Coefficients c;
     c.rootKa = std::tan((45.0 - phi / 2.0) / kDegreesPerRadian);
@@ -156,7 +158,7 @@ void applyTrapezoid(PressureTable& table, const TableInput& in) {
 PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& in, const SurchargePressure& surcharge) {
     PressureTable table;
     const auto& layers = profile.layers;
-    const int steps = in.units == 2 ? 20 : 1;  // rows per length unit
+    const int steps = rowsPerLengthUnit(in.units);
     const int exc = profile.excavationLayer;
     const double h = in.freeHeight;
     const double gw = in.gammaW;
