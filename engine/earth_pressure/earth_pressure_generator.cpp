@@ -6,6 +6,7 @@
 #include "earth_pressure/soil_profile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -81,6 +82,31 @@ Setup setUp(const ProblemInput& input) {
         throw DataError("ERROR -- THE WALL LENGTH (NUMBER OF INCREMENTS TIMES INCREMENT LENGTH) MUST BE "
                         "GREATER THAN ZERO TO GENERATE THE ACTIVE EARTH PRESSURE");
     return s;
+}
+
+// A length with its unit word, for a message: "4133280.00 IN".
+std::string lengthText(double length, const std::string& unit) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.2f", length);
+    const size_t first = unit.find_first_not_of(' ');
+    return std::string(digits) + " " + (first == std::string::npos ? "" : unit.substr(first));
+}
+
+// The table runs from the top of the wall down to the wall tip (or the
+// excavation level, when that lies deeper). A depth that would need more rows
+// than a table may hold ends the run before anything is generated, naming
+// the length that drives it.
+void checkTableSize(const Setup& s, const Labels& u) {
+    const bool byWall = s.wallLength >= s.h;
+    const double depth = byWall ? s.wallLength : s.h;
+    const int steps = rowsPerLengthUnit(s.units);
+    if (steps * depth <= kMaxPressureRows) return;
+    throw DataError(std::string("ERROR -- THE ") + (byWall ? "WALL LENGTH" : "FREE HEIGHT") + " OF " +
+                    lengthText(depth, u.length) +
+                    " IS TOO GREAT FOR THE GENERATED ACTIVE EARTH PRESSURE, WHICH REACHES AT MOST " +
+                    lengthText(kMaxPressureRows / steps, u.length) + " (" +
+                    std::to_string(static_cast<long long>(kMaxPressureRows)) +
+                    " ROWS): CHECK THE NUMBER AND LENGTH OF THE INCREMENTS");
 }
 
 void writeWallInformation(fortran::FormattedWriter& out, const Setup& s, const Labels& u) {
@@ -227,6 +253,7 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
     // 1. Set-up.
     const Setup s = setUp(input);
     const Labels labels = labelsFor(ctx.unitWords);
+    checkTableSize(s, labels);
     const SurchargePressure surcharge(input.soil.surcharges, s.h, s.wallLength);
     const SurfaceRecord& surface = input.soil.surface;
     CurrentSurcharge current{surface.pp, surface.pl, surface.ps, surface.x, surface.ws};
@@ -253,13 +280,13 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
     const double excavationOverburden = computeOverburden(profile, s.q, s.waterInSoil, s.gammaW);
     ctx.carried.excavationOverburden = excavationOverburden;
     writeOverburden(ctx.report, profile, labels);
-    useTotalStressWithUserCoefficient(profile, s.waterInSoil, s.gammaW);
+    useTotalStressInUndrainedLayers(profile, s.waterInSoil, s.gammaW);
     computeCoefficients(ctx, profile, s.beta, s.h);
 
     // 6. Resultants, water pressures, the net-force check and the pressure table.
     for (int i = 0; i < profile.layersAboveExcavation(); ++i) {
-        const WorkingLayer& next = profile.layers[i + 1];
-        computeLayerResultants(profile.layers[i], next.overburden, next.ztop, s.gammaW, current, s.h, i + 1);
+        const double svNext = overburdenAtBottom(profile, i, s.waterInSoil, s.gammaW);
+        computeLayerResultants(profile.layers[i], svNext, profile.layers[i + 1].ztop, s.gammaW, current, s.h, i + 1);
     }
     writeResultants(ctx.report, profile, labels);
     if (computeWaterPressures(profile, s.waterInSoil, s.gammaW)) writeWaterPressures(ctx.report, profile, labels);

@@ -8,6 +8,8 @@
 
 namespace korvex::earth_pressure {
 
+int rowsPerLengthUnit(int units) { return units == 2 ? 20 : 1; }
+
 Coefficients earthPressureCoefficients(double phi, double beta) {
     Coefficients c;
     c.rootKa = std::tan((45.0 - phi / 2.0) / kDegreesPerRadian);
@@ -91,6 +93,30 @@ namespace {
 // (1-based), so that the table never holds zero or negative pressures.
 double rowFloor(int k) { return static_cast<double>(static_cast<float>(k) * kRowFloorStep); }
 
+double positivePart(double v) { return v > 0.0 ? v : 0.0; }
+
+// Excavation-side water pressure that a row below the backfill water table
+// deducts; a row where no rule applies keeps the previous row's value.
+// Above the excavation level it is hydrostatic from the excavation-side
+// table. Below it the table holds the backfill water at its value at the
+// excavation level (none when the backfill table lies deeper), and the
+// deduction makes the net water pressure gw (z - zwb)+ - gw (z - zwe)+, each
+// side hydrostatic from its own table: the constant (H - zwe) gw when the
+// excavation-side table is at or above the excavation level. In a dewatered
+// pit (zwe below H) nothing balances the backfill water down to zwe: the
+// deduction is negative there, and the net pressure grows down to zwe and
+// then stays at (zwe - zwb) gw.
+double excavationSideWater(double z, double previous, const TableInput& in) {
+    const double h = in.freeHeight;
+    const double zwe = in.excavationWater;
+    const double zwb = in.waterTable;
+    const double gw = in.gammaW;
+    if (zwe < z && z < h) return (z - zwe) * gw;
+    if (!(z > h)) return previous;
+    if (zwe <= h) return (h - zwe) * gw;
+    return (positivePart(z - zwe) - positivePart(z - zwb) + positivePart(h - zwb)) * gw;
+}
+
 void applyTrapezoid(PressureTable& table, const TableInput& in) {
     const double h = in.freeHeight;
     const double a = 2.0 * in.firstSupport / 3.0;
@@ -132,7 +158,7 @@ void applyTrapezoid(PressureTable& table, const TableInput& in) {
 PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& in, const SurchargePressure& surcharge) {
     PressureTable table;
     const auto& layers = profile.layers;
-    const int steps = in.units == 2 ? 20 : 1;  // rows per length unit
+    const int steps = rowsPerLengthUnit(in.units);
     const int exc = profile.excavationLayer;
     const double h = in.freeHeight;
     const double gw = in.gammaW;
@@ -176,8 +202,10 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
         } else {
             // Below the excavation level the active pressure stays at its
             // value at that level, with the layer's own coefficient.
-            const double water = h < in.waterTable ? 0.0 : (h - in.waterTable) * gwLayer * m;
-            p0 = water + in.excavationOverburden * layer.ka * m - cohesion;
+            const double porePressureAtH = h < in.waterTable ? 0.0 : (h - in.waterTable) * gw;
+            const double water = submerged ? porePressureAtH * m : 0.0;
+            const double sv = in.excavationOverburden + (layer.totalStress() ? porePressureAtH : 0.0);
+            p0 = water + sv * layer.ka * m - cohesion;
             g = 0.0;
         }
         double uniformShare = in.q * layer.ka * m - cohesion;
@@ -193,13 +221,7 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
             row.surcharge = sigma;
             row.total += sigma;
 
-            if (in.excavationWater < z && z < h) {
-                u = (z - in.excavationWater) * gw;
-            } else if (z > h) {
-                u = 0.0;
-                if (z > in.excavationWater) u = (h - in.excavationWater) * gw;
-            }
-            if (u < 0.0) u = 0.0;
+            u = excavationSideWater(z, u, in);
             if (layer.belowWater) {
                 row.total -= u * m;
                 row.soil -= u * m;

@@ -57,6 +57,15 @@ struct PressureRow {
     double surcharge = 0;
 };
 
+// Rows of the pressure table per length unit: one per 5 cm in SI units,
+// otherwise one per length unit (an inch in English units).
+int rowsPerLengthUnit(int units);
+
+// Rows below the top of the wall that a table may hold: 1000 m of wall in SI
+// units, 1667 ft in English units, far deeper than any retaining wall. A
+// longer wall is a fault in the data (typically its increment length).
+inline constexpr double kMaxPressureRows = 20000;
+
 struct TableInput {
     int units = 1;            // 2 SI: 20 rows per metre; otherwise one per length unit
     bool trapezoid = false;   // earth-pressure mode 3

@@ -121,10 +121,18 @@ double computeOverburden(SoilProfile& profile, double q, double waterTable, doub
     return profile.excavationLayer >= 0 ? layers[profile.excavationLayer].overburden : 0.0;
 }
 
-void useTotalStressWithUserCoefficient(SoilProfile& profile, double waterTable, double gammaW) {
+void useTotalStressInUndrainedLayers(SoilProfile& profile, double waterTable, double gammaW) {
     for (WorkingLayer& layer : profile.layers)
-        if (layer.optionalK > kOptionalCoefficientGiven && !layer.drained && layer.belowWater)
-            layer.overburden += (layer.ztop - waterTable) * gammaW;
+        if (layer.totalStress()) layer.overburden += (layer.ztop - waterTable) * gammaW;
+}
+
+double overburdenAtBottom(const SoilProfile& profile, int i, double waterTable, double gammaW) {
+    const WorkingLayer& layer = profile.layers[i];
+    const WorkingLayer& next = profile.layers[i + 1];
+    const double water = (next.ztop - waterTable) * gammaW;
+    if (layer.totalStress() && !next.totalStress()) return next.overburden + water;
+    if (!layer.totalStress() && next.totalStress()) return next.overburden - water;
+    return next.overburden;
 }
 
 int firstWaterLayer(const SoilProfile& profile) {

@@ -26,7 +26,7 @@ struct WorkingLayer {
     double m = 1;             // modification factor for active earth pressure
     bool belowWater = false;  // top at or below the backfill water table
     double overburden = 0;    // vertical stress at the top (effective, or total for
-                              // undrained layers with a user coefficient)
+                              // undrained layers below water)
 
     // Coefficients.
     double ka = 0, rootKa = 0, kp = 0;
@@ -40,6 +40,9 @@ struct WorkingLayer {
     double pw1 = 0, zw1 = 0, pw2 = 0, zw2 = 0;
 
     double bottom() const { return ztop + thickness; }
+    // Clay below the water table is loaded undrained: its active pressure
+    // comes from the total vertical stress, pore pressure included.
+    bool totalStress() const { return !drained && belowWater; }
 };
 
 // The input layers of the problem in the order given: thickness from the
@@ -73,9 +76,16 @@ SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight,
 // Returns the overburden at the top of the excavation layer.
 double computeOverburden(SoilProfile& profile, double q, double waterTable, double gammaW);
 
-// Undrained layers below water with a user coefficient are treated with total
-// stress: the water pressure is added back to their overburden.
-void useTotalStressWithUserCoefficient(SoilProfile& profile, double waterTable, double gammaW);
+// Undrained layers below water are treated with total stress: the water
+// pressure is added back to their overburden (after it has been reported as
+// effective stress).
+void useTotalStressInUndrainedLayers(SoilProfile& profile, double waterTable, double gammaW);
+
+// Vertical stress at the bottom of layer i above the excavation, in the
+// layer's own measure (total or effective): the overburden of the next
+// layer, with the water pressure added or taken off where the next layer
+// uses the other measure.
+double overburdenAtBottom(const SoilProfile& profile, int i, double waterTable, double gammaW);
 
 // First layer of the water-pressure report (-1 when the profile has no layer
 // below water).

@@ -5,6 +5,9 @@
 namespace korvex::py {
 namespace {
 
+// A water table this close to a layer top or bottom lies at it (length units).
+constexpr double kWaterTableBand = spc(1.0E-5f);
+
 // Property columns of a LAYERS entry that the strength table carries: c, phi, E50, coefficient.
 constexpr std::array<size_t, 4> kStrengthColumns{1, 2, 3, 5};
 
@@ -39,7 +42,6 @@ public:
     }
 
     SoilProfile finish() {
-        appendSubmergedTail();
         for (StrengthPoint& s : profile_.strength) s.values[1] = s.values[1] * kPi / 180.0;
         return std::move(profile_);
     }
@@ -48,25 +50,31 @@ private:
     const ProfileFrame& frame_;
     SoilProfile profile_;
 
-    bool belowWater(double x) const { return frame_.freeHeight + x > frame_.waterTable; }
+    // x of the backfill water table below the excavation surface.
+    double waterX() const { return frame_.waterTable - frame_.freeHeight; }
 
+    // The part of a layer below the water table carries the submerged unit
+    // weight throughout, the part above it the dry one: a layer whose top lies
+    // at the water table is submerged from its top, and one that the water
+    // table cuts steps from dry to submerged there (four points).
     void addUnitWeights(const ProfileLayer& p, double gamma) {
         const double submerged = gamma - frame_.waterUnitWeight;
         std::vector<UnitWeightPoint>& uw = profile_.unitWeight;
-        UnitWeightPoint top{p.top, belowWater(p.top) ? submerged : gamma};
-        if (!uw.empty()) {
-            // The water table at a layer boundary: the step lies at the boundary.
-            const bool atWater = frame_.freeHeight + p.top == frame_.waterTable &&
-                                 frame_.freeHeight + uw.back().x == frame_.waterTable;
-            if (atWater) top.gamma = submerged;
-            if (top.x <= uw.back().x) top.x = uw.back().x;
+        UnitWeightPoint top{p.top, gamma};
+        if (!uw.empty() && top.x <= uw.back().x) top.x = uw.back().x;
+        const double water = waterX();
+        if (top.x > water - kWaterTableBand) {
+            uw.push_back({top.x, submerged});
+            uw.push_back({p.bottom, submerged});
+        } else if (p.bottom > water + kWaterTableBand) {
+            uw.push_back(top);
+            uw.push_back({water, gamma});
+            uw.push_back({water, submerged});
+            uw.push_back({p.bottom, submerged});
+        } else {
+            uw.push_back(top);
+            uw.push_back({p.bottom, gamma});
         }
-        UnitWeightPoint bottom{p.bottom, belowWater(p.bottom) ? submerged : gamma};
-        const double h = frame_.freeHeight;
-        if (h + p.top < frame_.waterTable && frame_.waterTable < h + p.bottom)
-            bottom = {frame_.waterTable - h, gamma};
-        uw.push_back(top);
-        uw.push_back(bottom);
     }
 
     // Returns true when the layer reaches below the cut at the wall tip.
@@ -85,17 +93,6 @@ private:
         profile_.strength.push_back(top);
         profile_.strength.push_back(bottom);
         return cut;
-    }
-
-    // The water table inside the last layer: the submerged weight continues
-    // from the water table down to the bottom of the strength table.
-    void appendSubmergedTail() {
-        std::vector<UnitWeightPoint>& uw = profile_.unitWeight;
-        if (uw.empty() || uw.back().x >= profile_.strength.back().x) return;
-        const double submerged = uw.back().gamma - frame_.waterUnitWeight;
-        const double waterX = uw.back().x;
-        uw.push_back({waterX, submerged});
-        uw.push_back({profile_.strength.back().x, submerged});
     }
 };
 

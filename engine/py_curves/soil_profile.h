@@ -32,8 +32,9 @@ struct StrengthPoint {
     double operator[](Strength s) const { return values[static_cast<size_t>(s)]; }
 };
 
-// Two unit-weight points and two strength points per layer (top, bottom),
-// plus the submerged tail of the unit weight when the water table cuts the last layer.
+// Two strength points per layer (top, bottom); two unit-weight points per
+// layer, or four for a layer that the water table cuts (top, water table dry,
+// water table submerged, bottom).
 struct SoilProfile {
     std::vector<ProfileLayer> layers;
     std::vector<UnitWeightPoint> unitWeight;

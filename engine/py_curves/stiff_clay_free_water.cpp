@@ -21,7 +21,10 @@ constexpr double kResidualDrop = spc(0.411f);
 constexpr double kResidualSlope = 0.0625;
 constexpr double kResidualFactor = spc(1.225f);
 
-// Resistance of the static curve before the cap k x y.
+// Resistance of the static curve before the cap k x y. Near the excavation
+// surface (small A) the softening part and the residual plateau fall below
+// zero, which would have the soil push the wall the way it already moves:
+// the caller bounds the resistance at zero.
 double curveResistance(double y, double pc, double y50, double a) {
     const double ay50 = a * y50;
     const double softEnd = 6.0 * a * y50;
@@ -31,6 +34,10 @@ double curveResistance(double y, double pc, double y50, double a) {
     if (y <= 18.0 * a * y50) return peak - (kResidualSlope * pc / y50) * (y - softEnd);
     return peak - 0.75 * pc * a;
 }
+
+// Residual resistance over pc, for the layer's cumulative resistance; like
+// the curve itself it is never below zero.
+double residualFactor(double a) { return std::max(0.0, kResidualFactor * std::sqrt(a) - 0.75 * a - kResidualDrop); }
 
 class StiffClayWithFreeWater final : public SoilModel {
 public:
@@ -68,9 +75,9 @@ public:
         raw[14].y = 14.0 * a * y50;
         raw[15].y = 18.0 * a * y50;
         raw[16].y = 200.0 * a * y50;
-        for (CurvePoint& pt : raw) pt.p = std::min(curveResistance(pt.y, pc, y50, a), s.kpy * xm * pt.y);
-        if (side == Side::Excavation)
-            resistance_.addTrapezoid(s.x, pc, kResidualFactor * std::sqrt(a) - 0.75 * a - kResidualDrop);
+        for (CurvePoint& pt : raw)
+            pt.p = std::max(0.0, std::min(curveResistance(pt.y, pc, y50, a), s.kpy * xm * pt.y));
+        if (side == Side::Excavation) resistance_.addTrapezoid(s.x, pc, residualFactor(a));
         return applyModifiers(raw, s.multipliers, offset, side);
     }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,6 +155,70 @@ TEST(GeneratedEarthPressure, ExcavationSideWaterReducesThePressureBelowTheExcava
     const double z = 3.5;
     const double above = (z - 1.0) * gw + (19.0 * z - (z - 1.0) * gw) * ka - (z - 3.0) * gw;
     expectThreeDigits(rowAt(rows, z).total, above, "between zwe and H");
+}
+
+// Below the excavation level the net water pressure is gw (z - zwb)+ - gw (z - zwe)+:
+// with the excavation-side table above H it is constant, (zwe - zwb) gw; in a
+// dewatered pit (zwe below H) it grows from (H - zwb) gw at H to (zwe - zwb) gw
+// at zwe and stays there.
+TEST(GeneratedEarthPressure, NetWaterPressureBelowTheExcavationFollowsBothWaterTables) {
+    struct Case {
+        const char* name;
+        double zwe;
+    };
+    const double h = 4.0, zwb = 1.0, gw = kGammaWSI, ka = 1.0 / 3.0;
+    const double svExc = 19.0 * h - (h - zwb) * gw;
+    for (const Case& c : {Case{"excavation water above H", 3.0}, Case{"excavation water at H", 4.0},
+                          Case{"dewatered pit", 7.0}}) {
+        EarthPressureRun run(2);
+        auto p = wallProblem(2, 2, h, 120, 0.1, {{4, 14.0, 19.0, 0, 30, 0}});
+        p.soil.earth.dwb = zwb;
+        p.soil.earth.dwe = c.zwe;
+        run.generate(p);
+        const auto rows = run.rows();
+        for (double z : {4.05, 5.0, 6.0, 7.0, 9.0, 12.0}) {
+            const double water = (std::max(z - zwb, 0.0) - std::max(z - c.zwe, 0.0)) * gw;
+            expectThreeDigits(rowAt(rows, z).total, svExc * ka + water, std::string(c.name) + " at " + std::to_string(z));
+        }
+    }
+}
+
+// Undrained clay below the water table takes the total vertical stress: in
+// sand (18 kN/m3, 0 - 4 m, water table at 2 m) over clay (20 kN/m3, c = 22
+// kPa) the pressure at 6 m is 4 x 18 + 2 x 20 - 2 x 22 = 68.0 kPa, not the
+// effective 48.4. Below the excavation (8 m, water in the pit at that level)
+// it stays at 152 - 44 = 108 kPa. A
+// drained soil with phi = 0 (silt) gives the same: Ka = 1 turns its effective
+// stress and water pressure into the total stress.
+TEST(GeneratedEarthPressure, UndrainedClayBelowTheWaterTableTakesTheTotalStress) {
+    for (int type : {1, 2, 3, 5}) {
+        EarthPressureRun run(2);
+        auto p = wallProblem(2, 2, 8.0, 120, 0.1, {{4, 4.0, 18.0, 0, 30, 0}, {type, 16.0, 20.0, 22.0, 0, 0}});
+        p.soil.earth.dwb = 2.0;
+        p.soil.earth.dwe = 8.0;
+        run.generate(p);
+        const auto rows = run.rows();
+        const std::string soil = "soil type " + std::to_string(type);
+        expectThreeDigits(rowAt(rows, 6.0).total, 68.0, soil + " at 6 m");
+        expectThreeDigits(rowAt(rows, 10.0).total, 108.0, soil + " below the excavation");
+        expectThreeDigits(rowAt(rows, 3.0).total, (54.0 - kGammaWSI) / 3.0 + kGammaWSI, soil + " drained sand at 3 m");
+    }
+}
+
+// A clay layer in tension below the water table, on a drained layer: the
+// stress at its bottom is the total stress there (152 kPa), not the effective
+// stress of the sand below, so its compressive part is found.
+TEST(GeneratedEarthPressure, TensionZoneOfUndrainedClayBelowWaterUsesTotalStressAtItsBottom) {
+    EarthPressureRun run(2);
+    auto p = wallProblem(2, 2, 8.0, 120, 0.1,
+                         {{4, 4.0, 18.0, 0, 30, 0}, {1, 8.0, 20.0, 60.0, 0, 0}, {4, 16.0, 20.0, 0, 30, 0}});
+    p.soil.earth.dwb = 2.0;
+    run.generate(p);
+    const double a = 120.0 - 72.0, b = 152.0 - 120.0, zc = b * 4.0 / (a + b);
+    const auto report = linesOf(run.report());
+    const std::string row = fortran::formatLines("(6X,I2,3(1X,F10.2,1X,F6.2),1X,F10.2)",
+                                                 {3, 0.0, 6.0, 0.0, 4.0 + 8.0 / 3.0, 0.0, 8.0 - zc / 3, zc * b / 2})[0];
+    EXPECT_GE(findLine(report, row), 0) << row;
 }
 
 // Clay with cohesion: the pressure near the top is negative and floored to

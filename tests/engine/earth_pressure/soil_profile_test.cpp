@@ -113,7 +113,7 @@ TEST(InputLayers, TakeTopValuesAndRockHasNoUserCoefficient) {
     EXPECT_DOUBLE_EQ(input[2].optionalK, 0.0);  // RQD of weak rock is not a coefficient
 }
 
-TEST(Overburden, EffectiveBelowWaterAndTotalForUndrainedWithUserCoefficient) {
+TEST(Overburden, EffectiveBelowWaterAndTotalForUndrainedLayers) {
     const double gw = spc(0.036f);
     // Sand to 60 with the water table at 30, clay with a user coefficient below.
     auto problem = wallProblem(1, 2, 120, 24, 10, {{4, 60, 0.07, 0, 30, 0}, {1, 300, 0.06, 3, 0, 0.5}});
@@ -126,7 +126,7 @@ TEST(Overburden, EffectiveBelowWaterAndTotalForUndrainedWithUserCoefficient) {
     EXPECT_FALSE(p.layers[0].belowWater);
     EXPECT_TRUE(p.layers[1].belowWater);  // its top is at the water table
 
-    useTotalStressWithUserCoefficient(p, 30, gw);
+    useTotalStressInUndrainedLayers(p, 30, gw);
     EXPECT_NEAR(p.layers[1].overburden, expected[1], 1e-12);  // sand: stays effective
     EXPECT_NEAR(p.layers[2].overburden, 0.5 + 60 * 0.07, 1e-12);  // clay with K: total
     EXPECT_NEAR(p.layers[3].overburden, 0.5 + 60 * 0.07 + 60 * 0.06, 1e-12);

@@ -137,6 +137,43 @@ TEST_F(PyCurveGeneratorTest, ModificationFactorRowsFollowTheirHeading) {
         << report();
 }
 
+// A water table at a layer top, or a centimetre above it, leaves the layer
+// submerged throughout: the curves agree within 1 % of their largest resistance.
+TEST_F(PyCurveGeneratorTest, WaterTableAtALayerTopOrJustAboveItGivesTheSameCurves) {
+    ctx.units = 2;
+    ctx.unitWords = UnitWords::forUnits(2);
+    input.control.units = 2;
+    input.wall.ni = 40;
+    input.wall.dx = 0.25;
+    input.wall.h = 3.0;
+    input.soil.layers = {uniformLayer(4, 6, {18, 0, 32, 0, 16300, 0}), uniformLayer(1, 20, {17, 30, 0, 0.02, 0, 0})};
+    struct Case {
+        const char* name;
+        double atTop;
+    };
+    const Case cases[] = {{"excavation level", 3.0}, {"layer boundary below it", 6.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<SoilDataCurve>> runs;
+        for (double waterTable : {c.atTop, c.atTop - 0.01}) {
+            input.soil.earth = {3.0, 1, 1, waterTable, 1.0e6, 1, 1, 0};
+            runs.push_back(run());
+        }
+        ASSERT_EQ(runs[0].size(), runs[1].size());
+        for (size_t i = 0; i < runs[0].size(); ++i) {
+            const std::vector<CurvePoint>& at = runs[0][i].points;
+            const std::vector<CurvePoint>& above = runs[1][i].points;
+            ASSERT_EQ(at.size(), above.size());
+            double largest = 0;
+            for (const CurvePoint& pt : at) largest = std::max(largest, std::fabs(pt.p));
+            for (size_t k = 0; k < at.size(); ++k) {
+                EXPECT_NEAR(above[k].p, at[k].p, 0.01 * largest) << "curve " << i + 1 << " point " << k + 1;
+                EXPECT_NEAR(above[k].y, at[k].y, 0.01 * std::fabs(at[k].y) + 1e-12) << "curve " << i + 1;
+            }
+        }
+    }
+}
+
 TEST_F(PyCurveGeneratorTest, ZeroWidthEndsTheRunNamingTheLayer) {
     input.soil.layers = {uniformLayer(1, 600, {0.04, 7.3, 0, 0.0123, 100, 0})};
     input.soil.earth.wp = 0;

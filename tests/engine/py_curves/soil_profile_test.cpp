@@ -83,15 +83,18 @@ TEST(SoilProfile, UnitWeightFollowsTheWaterTable) {
     const double w = 0.036;
     const Case cases[] = {
         {"dry profile", 1.0e6, {{0, 0.05}, {50, 0.05}, {50, 0.06}, {300, 0.06}}},
-        {"water inside the first layer: dry down to it, ramp to the submerged next layer",
+        {"water inside the first layer: dry down to it, submerged below it",
          130.0,
-         {{0, 0.05}, {30, 0.05}, {50, 0.06 - w}, {300, 0.06 - w}}},
+         {{0, 0.05}, {30, 0.05}, {30, 0.05 - w}, {50, 0.05 - w}, {50, 0.06 - w}, {300, 0.06 - w}}},
         {"water at the layer boundary: the step lies at the boundary",
          150.0,
          {{0, 0.05}, {50, 0.05}, {50, 0.06 - w}, {300, 0.06 - w}}},
-        {"water inside the last layer: submerged tail appended",
+        {"water inside the last layer",
          250.0,
          {{0, 0.05}, {50, 0.05}, {50, 0.06}, {150, 0.06}, {150, 0.06 - w}, {300, 0.06 - w}}},
+        {"water at the excavation level: submerged from the top",
+         100.0,
+         {{0, 0.05 - w}, {50, 0.05 - w}, {50, 0.06 - w}, {300, 0.06 - w}}},
         {"water above the excavation", 0.0, {{0, 0.05 - w}, {50, 0.05 - w}, {50, 0.06 - w}, {300, 0.06 - w}}},
     };
     for (const Case& c : cases) {
@@ -139,17 +142,15 @@ TEST(SoilProperties, DepthBeyondTheStrengthTableEndsTheRunNamingTheCurve) {
 }
 
 TEST(SoilProperties, AverageUnitWeightIntegratesTheTableFromTheExcavation) {
-    // Dry 0.05 down to x = 30, then a ramp to 0.06 - 0.036 at x = 50, then constant.
+    // Dry 0.05 down to x = 30, submerged 0.05 - 0.036 down to x = 50, then 0.06 - 0.036.
     const SoilProfile p =
         buildSoilProfile({uniform(1, 150.0, 0.05, 10), uniform(4, 400.0, 0.06, 0)}, frame(1000.0, 130.0));
     const SoilProperties props(p);
-    const double sub = 0.06 - 0.036;
+    const double sub1 = 0.05 - 0.036, sub2 = 0.06 - 0.036;
     EXPECT_DOUBLE_EQ(props.averageUnitWeight(0.0), 0.05);
     EXPECT_DOUBLE_EQ(props.averageUnitWeight(20.0), 0.05);
-    const double at40 = (0.05 * 30 + (0.05 + (0.05 + sub) / 2) / 2 * 10) / 40;
-    EXPECT_NEAR(props.averageUnitWeight(40.0), at40, 1e-15);
-    const double at100 = (0.05 * 30 + (0.05 + sub) / 2 * 20 + sub * 50) / 100;
-    EXPECT_NEAR(props.averageUnitWeight(100.0), at100, 1e-15);
+    EXPECT_NEAR(props.averageUnitWeight(40.0), (0.05 * 30 + sub1 * 10) / 40, 1e-15);
+    EXPECT_NEAR(props.averageUnitWeight(100.0), (0.05 * 30 + sub1 * 20 + sub2 * 50) / 100, 1e-15);
 }
 
 }  // namespace

@@ -111,6 +111,43 @@ TEST(StiffClayWithFreeWater, DeeperLayerAveragesCohesionOverItsCurves) {
     }
 }
 
+// Near the excavation surface A is small, and the softening part and the
+// residual plateau of the formulas fall below zero (-0.34 pc just below the
+// surface): the soil would push the wall the way it already moves.
+TEST(StiffClayWithFreeWater, ResistanceIsNeverNegative) {
+    for (double b : {12.0, 36.0})
+        for (double e50 : {0.004, 0.02})
+            for (double x : {0.1, 1.0, 3.0, 6.0, 12.0, 24.0, 60.0, 600.0}) {
+                CurveSite s = claySite(x, 10.0, e50);
+                s.b = b;
+                auto model = makeStiffClayWithFreeWater();
+                model->beginCurve(s);
+                for (Side side : {Side::Excavation, Side::Backfill}) {
+                    ReportSink sink;
+                    const BranchPoints pts = model->branch(s, side, 0.0, sink.report());
+                    for (int k = 0; k < kBranchPoints; ++k)
+                        EXPECT_GE(pts[k].p, 0.0) << "b " << b << " E50 " << e50 << " x " << x << " point " << k + 1;
+                }
+            }
+    // At x = 0.1 below a 12 wide wall the residual plateau is zero, the rising part is not.
+    const BranchPoints shallow = excavationBranch(*makeStiffClayWithFreeWater(), claySite(0.1, 10.0, 0.004));
+    EXPECT_EQ(shallow[16].p, 0.0);
+    EXPECT_GT(shallow[2].p, 0.0);
+}
+
+// The resistance a layer hands to the layers below integrates its residual
+// resistance, which is zero, not negative, in a layer thin against the wall.
+TEST(StiffClayWithFreeWater, CumulativeResistanceOfAShallowLayerIsNotNegative) {
+    auto model = makeStiffClayWithFreeWater();
+    int j = 0;
+    for (double x : {0.1, 1.0, 2.0, 3.0, 3.9}) {
+        CurveSite s = claySite(x, 10.0, 0.005);
+        s.curveInLayer = j++;
+        excavationBranch(*model, s);
+    }
+    EXPECT_EQ(model->cumulativeResistance(), 0.0);
+}
+
 TEST(StiffClays, ValueLineOfTheBranchHeading) {
     struct Case {
         std::unique_ptr<SoilModel> model;
