@@ -12,6 +12,8 @@
 #include "core/results_report.h"
 #include "core/station_tables.h"
 
+#include <algorithm>
+
 namespace korvex {
 namespace {
 
@@ -64,14 +66,18 @@ StationArray carriedDeflections(const std::vector<double>& carried, int ni) {
     return y;
 }
 
-// The wall's full rigidity at an end station: the half value the distribution
-// rule took off there is put back unless a moment-stiffness curve set the EI,
-// or the rigidity goes on past that station (a section above the top), which
-// then already holds both halves.
-double fullRigidity(const StationTables& t, const StationArray& replaced, int station) {
+// The top or tip of the wall. Its full rigidity: the half value the
+// distribution rule took off there is put back unless a moment-stiffness curve
+// set the EI, or the rigidity goes on past that station (a section above the
+// top), which then already holds both halves and is no end of the wall.
+WallEnd wallEnd(const StationTables& t, const StationArray& replaced, const std::vector<Restraint>& restraints,
+                int station) {
     const int outside = station == 0 ? -1 : station + 1;
-    if (replaced[station] != 0 || t.ei[outside] != 0) return t.ei[station];
-    return t.ei[station] + t.eiEndHalves[station];
+    const bool wallEndsHere = t.ei[outside] == 0;
+    const bool specified =
+        std::any_of(restraints.begin(), restraints.end(), [station](const Restraint& r) { return r.station == station; });
+    if (replaced[station] != 0 || !wallEndsHere) return {t.ei[station], wallEndsHere && specified};
+    return {t.ei[station] + t.eiEndHalves[station], specified};
 }
 
 void storeResults(RunContext& ctx, const std::vector<StationResult>& rows, const StationArray& y) {
@@ -109,8 +115,8 @@ void analyseProblem(RunContext& ctx, const ProblemInput& input) {
         solveNonlinear({wall, tables, boundary, curves, options, input.meiCurves, replaced}, y, ctx.notes);
 
     const std::vector<StationResult> rows =
-        beamResults(y, tables.ei, fullRigidity(tables, replaced, 0), fullRigidity(tables, replaced, wall.ni), wall.dx,
-                    tables.moments);
+        beamResults(y, {wall.dx, tables.ei, tables.r, tables.moments, wallEnd(tables, replaced, input.restraints, 0),
+                        wallEnd(tables, replaced, input.restraints, wall.ni)});
     writeResultsReport(ctx, input, outcome, rows, tables.tiebacks, y);
     storeResults(ctx, rows, y);
 }

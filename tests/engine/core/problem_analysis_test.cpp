@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace korvex {
@@ -14,20 +16,36 @@ using test::RunFolder;
 // A wall of 10 increments of 12 in, EI 1e9 from 0 to 10, a head load of 1000 lbs,
 // with the given restraint and extra blocks; no earth pressure, no curves.
 struct Data {
+    int ni = 10;
+    double dx = 12;
     std::string restraints = "";
     int nRestr = 0;
     int nSect = 1;
     std::string section = "0 10 1 1E9";
+    std::string loads = "1\n1 0 0 1000 0 0\n";
+    std::string springs = "0\n";
     std::string pyCurves = "";
     int nPy = 0;
+    std::string meiCurves = "";
+    int nMei = 0;
 
     std::string text() const {
         std::ostringstream d;
-        d << "Test wall\n1 " << nRestr << " " << nSect << " 0 0 0 " << nPy << " 1 0 0\n10 12 100 1E-6 0 12\n"
-          << restraints << section << "\n1\n1 0 0 1000 0 0\n0\n" << pyCurves << "0\n";
+        d << "Test wall\n1 " << nRestr << " " << nSect << " 0 0 0 " << nPy << " 1 " << nMei << " 0\n"
+          << ni << " " << dx << " 100 1E-6 0 12\n"
+          << restraints << section << "\n" << loads << springs << pyCurves << meiCurves << "0\n";
         return d.str();
     }
 };
+
+// A wall of ni increments over 600 in, EI 1e9, head load 1000 lbs.
+Data wallOf(int ni) {
+    Data d;
+    d.ni = ni;
+    d.dx = 600.0 / ni;
+    d.section = "0 " + std::to_string(ni) + " 1 1E9";
+    return d;
+}
 
 struct AnalysisRun {
     std::string report, plot;
@@ -38,6 +56,26 @@ struct AnalysisRun {
         runEngine(21, folder.path());
         report = folder.read("wall.rw5o");
         plot = folder.read("wall.rw5p");
+    }
+    // The results-table text, from its heading to the end of the report.
+    std::string resultsTable() const {
+        const size_t at = report.find("   STA I");
+        return at == std::string::npos ? "no results in:\n" + report : report.substr(at);
+    }
+    // The results rows of the plot-data file (stations 0 to NI + 1): depth,
+    // deflection, moment, shear, net reaction.
+    std::vector<std::vector<double>> plotRows(int ni) const {
+        const std::string header = "\n 1 " + std::to_string(ni + 2) + " 1\n";
+        std::istringstream in(plot.substr(std::min(plot.size(), plot.rfind(header) + 1)));
+        std::string line;
+        std::getline(in, line);
+        std::vector<std::vector<double>> rows;
+        for (int i = 0; i < ni + 2 && std::getline(in, line); ++i) {
+            std::istringstream fields(line);
+            rows.emplace_back();
+            for (double x; fields >> x;) rows.back().push_back(x);
+        }
+        return rows;
     }
     // The results-table line of a station.
     std::vector<double> row(int station) const {
@@ -63,6 +101,56 @@ TEST(ProblemAnalysis, FixedTipCantileverReportsTheFullTipMomentAndPlotsNIPlusTwo
     EXPECT_NEAR(tip[4], 1000 * 120, 100);  // P L, not half of it
     EXPECT_EQ(tip[7], 0.5e9);              // the EI column keeps the table value
     EXPECT_NE(r.plot.find(" 1 12 1\n"), std::string::npos) << r.plot;
+}
+
+// A cantilever fixed at its tip with 1000 lbs at the head, and one fixed at its
+// head with the load at the tip: the shear is the load (or the head's reaction
+// to it) along the whole wall, the restrained end included, at any number of
+// increments, and neither the station next to the fixed end nor the row
+// beyond the tip that the plot-data file holds shows more.
+TEST(ProblemAnalysis, FixedEndShowsTheShearOfTheWallNotOfItsHalfRigidity) {
+    for (int ni : {50, 400}) {
+        for (bool fixedHead : {false, true}) {
+            Data d = wallOf(ni);
+            const std::string tip = std::to_string(ni);
+            d.nRestr = 1;
+            d.restraints = fixedHead ? "3 0 0 0\n" : "3 " + tip + " 0 0\n";
+            if (fixedHead) d.loads = "1\n1 " + tip + " " + tip + " 1000 0 0\n";
+            const double shear = fixedHead ? -1000 : 1000;
+            const int end = fixedHead ? 0 : ni;
+            const int next = fixedHead ? 1 : ni - 1;
+            const AnalysisRun r(d);
+            const std::string name = std::to_string(ni) + (fixedHead ? " head" : " tip");
+            ASSERT_NE(r.report.find("RESULTS -- ITERATION"), std::string::npos) << name << r.report;
+            EXPECT_NEAR(r.row(end)[5], shear, 1) << name;
+            EXPECT_NEAR(r.row(next)[5], shear, 1) << name;
+            EXPECT_NEAR(r.row(next)[6], 0, 1e-3) << name;
+            double largest = 0;
+            for (const std::vector<double>& row : r.plotRows(ni)) largest = std::max(largest, std::fabs(row.at(3)));
+            EXPECT_NEAR(largest, 1000, 0.1) << name;
+        }
+    }
+}
+
+// A rotational spring at the head of a fixed-tip cantilever with 1000 lbs at
+// the head holds the head with a couple, its stiffness times the head slope.
+// Shear and net reaction take that couple as they take an applied moment: the
+// head shows half the head load, as a free head does without the spring, the
+// station below it the full load and no reaction, at any number of increments.
+TEST(ProblemAnalysis, HeadRotationalSpringActsOnShearAndReactionAsACouple) {
+    for (int ni : {60, 240}) {
+        Data d = wallOf(ni);
+        d.nRestr = 1;
+        d.restraints = "3 " + std::to_string(ni) + " 0 0\n";
+        d.springs = "1\n0 0 1 0 1E7\n";
+        const AnalysisRun r(d);
+        ASSERT_NE(r.report.find("RESULTS -- ITERATION"), std::string::npos) << ni << r.report;
+        EXPECT_LT(r.row(0)[4], -1e5) << ni;  // the spring's couple at the head
+        EXPECT_NEAR(r.row(0)[5], 500, 1) << ni;
+        EXPECT_NEAR(r.row(0)[6], 1000, 1) << ni;
+        EXPECT_NEAR(r.row(1)[5], 1000, 1) << ni;
+        EXPECT_NEAR(r.row(1)[6], 0, 1e-3) << ni;
+    }
 }
 
 struct ErrorCase {
