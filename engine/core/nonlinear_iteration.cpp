@@ -47,7 +47,7 @@ IterationOutcome solveNonlinear(const WallModel& m, StationArray& y, fortran::Fo
         if (out.notClosed == 0) {
             if (m.meiCurves.empty() || !movedFromReference(y, reference, wall.tol)) break;
             for (int i = 0; i <= wall.ni; ++i) reference[i] = y[i];
-            updateMomentStiffness(m.meiCurves, y, wall.dx, t.ei, m.eiReplaced);
+            updateMomentStiffness(m.meiCurves, y, wall.dx, t.ei, t.eiEndHalves);
         }
         if (out.iteration == kMaxIterations) break;
     }

@@ -18,12 +18,11 @@ inline constexpr int kMaxIterations = 100;
 
 struct WallModel {
     const Wall& wall;
-    StationTables& tables;  // ei is updated by moment-stiffness curves
+    StationTables& tables;  // ei and eiEndHalves are updated by moment-stiffness curves
     const BoundaryConditions& boundary;
     const std::vector<SoilCurve>& curves;
     CurveSpreadOptions curveOptions;
     const std::vector<MeiCurve>& meiCurves;
-    StationArray& eiReplaced;  // stations whose EI a moment-stiffness curve set
 };
 
 struct IterationOutcome {

@@ -67,16 +67,13 @@ StationArray carriedDeflections(const std::vector<double>& carried, int ni) {
 }
 
 // The top or tip of the wall. Its full rigidity: the half value the
-// distribution rule took off there is put back unless a moment-stiffness curve
-// set the EI, or the rigidity goes on past that station (a section above the
-// top), which then already holds both halves and is no end of the wall.
-WallEnd wallEnd(const StationTables& t, const StationArray& replaced, const std::vector<Restraint>& restraints,
-                int station) {
-    const int outside = station == 0 ? -1 : station + 1;
-    const bool wallEndsHere = t.ei[outside] == 0;
+// distribution rule or a moment-stiffness curve took off there is put back,
+// unless the rigidity goes on past that station (a section above the top),
+// which then already holds both halves and is no end of the wall.
+WallEnd wallEnd(const StationTables& t, const std::vector<Restraint>& restraints, int station) {
+    if (!wallEndsAt(t.ei, station)) return {t.ei[station], false};
     const bool specified =
         std::any_of(restraints.begin(), restraints.end(), [station](const Restraint& r) { return r.station == station; });
-    if (replaced[station] != 0 || !wallEndsHere) return {t.ei[station], wallEndsHere && specified};
     return {t.ei[station] + t.eiEndHalves[station], specified};
 }
 
@@ -104,19 +101,18 @@ void analyseProblem(RunContext& ctx, const ProblemInput& input) {
         setUpSoilCurves(ctx, input, echo, loadsForCurveGenerator(input.control, earthPressure));
 
     checkMomentStiffnessCurves(input.meiCurves, wall.ni);
-    StationArray replaced(wall.ni);
     updateMomentStiffness(input.meiCurves, carriedDeflections(ctx.carried.deflections, wall.ni), wall.dx, tables.ei,
-                          replaced);
+                          tables.eiEndHalves);
 
     CurveSpreadOptions options;
     if (input.control.generateEarthPressure()) options.excavationStation = nearestStation(wall.h, wall.dx);
     StationArray y(wall.ni);
     const IterationOutcome outcome =
-        solveNonlinear({wall, tables, boundary, curves, options, input.meiCurves, replaced}, y, ctx.notes);
+        solveNonlinear({wall, tables, boundary, curves, options, input.meiCurves}, y, ctx.notes);
 
     const std::vector<StationResult> rows =
-        beamResults(y, {wall.dx, tables.ei, tables.r, tables.moments, wallEnd(tables, replaced, input.restraints, 0),
-                        wallEnd(tables, replaced, input.restraints, wall.ni)});
+        beamResults(y, {wall.dx, tables.ei, tables.r, tables.moments, wallEnd(tables, input.restraints, 0),
+                        wallEnd(tables, input.restraints, wall.ni)});
     writeResultsReport(ctx, input, outcome, rows, tables.tiebacks, y);
     storeResults(ctx, rows, y);
 }

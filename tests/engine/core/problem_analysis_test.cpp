@@ -153,6 +153,29 @@ TEST(ProblemAnalysis, HeadRotationalSpringActsOnShearAndReactionAsACouple) {
     }
 }
 
+// A moment-stiffness curve that gives the wall its own EI at every moment
+// changes nothing: the wall's ends keep half of it in the stiffness table, as
+// the section leaves them, and report their moment with the full EI.
+TEST(ProblemAnalysis, ConstantMomentStiffnessCurveEqualToTheWallsRigidityChangesNoResult) {
+    Data onSprings = wallOf(60);
+    onSprings.loads = "1\n1 0 0 1000 300000 0\n";
+    onSprings.springs = "1\n0 60 1 2000 0\n";
+    Data fixedTip = wallOf(60);
+    fixedTip.loads = onSprings.loads;
+    fixedTip.nRestr = 1;
+    fixedTip.restraints = "3 60 0 0\n";
+    for (const Data& plain : {onSprings, fixedTip}) {
+        Data curved = plain;
+        curved.nMei = 1;
+        curved.meiCurves = "0 60 2\n0 1E9\n1E12 1E9\n";
+        const AnalysisRun a(plain);
+        const AnalysisRun b(curved);
+        ASSERT_NE(a.report.find("RESULTS -- ITERATION"), std::string::npos) << a.report;
+        EXPECT_EQ(b.resultsTable(), a.resultsTable());
+        EXPECT_EQ(b.plotRows(60), a.plotRows(60));
+    }
+}
+
 struct ErrorCase {
     const char* name;
     Data data;
