@@ -13,4 +13,8 @@ inline constexpr const char* kDataBeyondEnd = "ERROR -- NON-ZERO TABLE 4 DATA BE
 // A station that lies outside the tables (-3 to NI + 3) in a record of the given kind.
 std::string stationOutsideWall(const char* recordKind, int station);
 
+// A deflection of the given iteration that is not a finite number: the data
+// lie beyond the range of double-precision arithmetic.
+std::string deflectionNotFinite(int station, int iteration);
+
 }  // namespace korvex::messages

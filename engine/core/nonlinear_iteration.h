@@ -10,6 +10,7 @@
 #include "core/fortran_format.h"
 #include "core/station_tables.h"
 
+#include <optional>
 #include <vector>
 
 namespace korvex {
@@ -30,9 +31,14 @@ struct IterationOutcome {
     bool offCurve = false;
     int exceeding = 0;  // stations beyond the allowable deflection in the last iteration
     int notClosed = 0;  // stations not closed in the last iteration
+    // The first station of the last iteration whose equation had a zero pivot
+    // and went unmet: the results there rest on a deflection set to zero.
+    std::optional<int> unmetZeroPivot;
 };
 
 // Solves from zero deflections; y receives the deflections of the last iteration.
+// Throws DataError when an iteration gives a deflection that is not a finite
+// number.
 IterationOutcome solveNonlinear(const WallModel& model, StationArray& y, fortran::FormattedWriter& notes);
 
 }  // namespace korvex

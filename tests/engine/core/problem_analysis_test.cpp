@@ -197,16 +197,67 @@ TEST(ProblemAnalysis, DataErrorsEndTheRunWithTheirMessage) {
     Data onePoint;
     onePoint.nPy = 1;  // two points at the same deflection
     onePoint.pyCurves = "5 2 1 1\n0 0\n0 -5\n";
+    Data hugeLoad;
+    hugeLoad.loads = "1\n1 0 0 1E308 0 0\n";
+    Data hugeRigidity;
+    hugeRigidity.section = "0 10 1 1E308";
+    Data tinyIncrement;
+    tinyIncrement.dx = 1e-300;
+    const char* notFinite = " IS NOT A FINITE NUMBER: THE LOADS, STIFFNESSES OR INCREMENT LENGTH ARE BEYOND THE RANGE "
+                            "OF THE ARITHMETIC\n";
     for (const ErrorCase& c :
          {ErrorCase{"restraints", tooMany, "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n\n"},
           ErrorCase{"order", disorder, "\n\n     ERROR STOP -- STATIONS NOT IN ORDER\n"},
           ErrorCase{"beyond", beyond, "\n\n     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END\n"},
           ErrorCase{"64 curves", curves64, "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n\n"},
           ErrorCase{"curve", onePoint,
-                    "     ERROR -- THE P-Y CURVE AT STATION 5 NEEDS AT LEAST TWO POINTS WITH DIFFERENT DEFLECTIONS\n"}}) {
+                    "     ERROR -- THE P-Y CURVE AT STATION 5 NEEDS AT LEAST TWO POINTS WITH DIFFERENT DEFLECTIONS\n"},
+          ErrorCase{"load 1e308", hugeLoad, "ERROR -- IN ITERATION 1 THE DEFLECTION AT STATION 0"},
+          ErrorCase{"EI 1e308", hugeRigidity, "ERROR -- IN ITERATION 1 THE DEFLECTION AT STATION 0"},
+          ErrorCase{"not finite", hugeLoad, notFinite},
+          ErrorCase{"dx 1e-300", tinyIncrement, "     ERROR -- INCREMENT LENGTH OUTSIDE 1E-100 TO 1E+100 (LINE 3)\n"}}) {
         const AnalysisRun r(c.data);
         EXPECT_NE(r.report.find(c.reportText), std::string::npos) << c.name << "\n" << r.report;
         EXPECT_EQ(r.report.find("RESULTS -- ITERATION"), std::string::npos) << c.name;
+        EXPECT_NE(r.report.find("END OF ANALYSIS"), std::string::npos) << c.name;
+        // The plot-data file ends with an empty results block and holds no unprintable value.
+        EXPECT_TRUE(r.plot.ends_with(" 1 0 1\n")) << c.name << "\n" << r.plot;
+        EXPECT_EQ(r.plot.find('*'), std::string::npos) << c.name << "\n" << r.plot;
+    }
+}
+
+// Where a station's equation has a zero pivot the recursion takes its
+// deflection as zero. With a load that nothing there carries, the results
+// rest on that stand-in support and say so; a wall that carries no load
+// anywhere has nothing to report.
+TEST(ProblemAnalysis, ZeroPivotUnderALoadIsReportedWithItsStation) {
+    struct Case {
+        const char* name;
+        Data data;
+        const char* warning;
+    };
+    Data noRigidity;
+    noRigidity.section = "0 10 1 0";
+    Data hangingLoad;  // stations 7 to 10 hang free of the wall fixed at its head
+    hangingLoad.section = "0 5 1 1E9";
+    hangingLoad.nRestr = 1;
+    hangingLoad.restraints = "3 0 0 0\n";
+    hangingLoad.loads = "1\n1 9 9 1000 0 0\n";
+    Data unheld;  // neither spring, soil nor restraint
+    Data unloaded = noRigidity;
+    unloaded.loads = "0\n";
+    for (const Case& c :
+         {Case{"EI 0", noRigidity,
+               "\n\n     ***** ZERO PIVOT AT STATION   0: NOTHING HOLDS THE WALL AGAINST ITS LOADS THERE *****\n"},
+          Case{"load below the rigidity", hangingLoad, "***** ZERO PIVOT AT STATION   9:"},
+          Case{"wall not held", unheld, "***** ZERO PIVOT AT STATION  10:"}, Case{"no load", unloaded, nullptr}}) {
+        const AnalysisRun r(c.data);
+        ASSERT_NE(r.report.find("RESULTS -- ITERATION"), std::string::npos) << c.name << "\n" << r.report;
+        if (c.warning) {
+            EXPECT_NE(r.report.find(c.warning), std::string::npos) << c.name << "\n" << r.report;
+        } else {
+            EXPECT_EQ(r.report.find("ZERO PIVOT"), std::string::npos) << c.name;
+        }
     }
 }
 
