@@ -104,6 +104,11 @@ void analyseProblem(RunContext& ctx, const ProblemInput& input) {
     updateMomentStiffness(input.meiCurves, carriedDeflections(ctx.carried.deflections, wall.ni), wall.dx, tables.ei,
                           tables.eiEndHalves);
 
+    // The difference equations take dx to the third power and divide by its
+    // square: beyond these bounds the loads vanish or overflow. Checked once
+    // the earth-pressure and soil-resistance parts of the plot-data file are
+    // written, so that the file stays whole.
+    if (wall.dx < 1e-100 || wall.dx > 1e100) throw DataError(messages::kIncrementLengthOutOfRange);
     CurveSpreadOptions options;
     if (input.control.generateEarthPressure()) options.excavationStation = nearestStation(wall.h, wall.dx);
     StationArray y(wall.ni);

@@ -95,9 +95,6 @@ void ProblemReader::readWall(ProblemInput& p) {
     if (w.ni < 1 || w.ni > kMaxIncrements)
         fail("NUMBER OF INCREMENTS " + std::to_string(w.ni) + " OUTSIDE 1 TO " + std::to_string(kMaxIncrements));
     if (!(w.dx > 0)) fail("INCREMENT LENGTH MUST BE GREATER THAN ZERO");
-    // The difference equations take dx to the third power and divide by its
-    // square: beyond these bounds the loads vanish or overflow.
-    if (w.dx < 1e-100 || w.dx > 1e100) fail("INCREMENT LENGTH OUTSIDE 1E-100 TO 1E+100");
 }
 
 void ProblemReader::readRestraints(ProblemInput& p) {

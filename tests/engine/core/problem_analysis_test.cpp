@@ -180,6 +180,9 @@ struct ErrorCase {
     const char* name;
     Data data;
     const char* reportText;
+    // An error met in the solution leaves whole problem sections: no earth
+    // pressure, no curves, an empty results block.
+    bool inSolution = false;
 };
 
 TEST(ProblemAnalysis, DataErrorsEndTheRunWithTheirMessage) {
@@ -212,10 +215,13 @@ TEST(ProblemAnalysis, DataErrorsEndTheRunWithTheirMessage) {
           ErrorCase{"64 curves", curves64, "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n\n"},
           ErrorCase{"curve", onePoint,
                     "     ERROR -- THE P-Y CURVE AT STATION 5 NEEDS AT LEAST TWO POINTS WITH DIFFERENT DEFLECTIONS\n"},
-          ErrorCase{"load 1e308", hugeLoad, "ERROR -- IN ITERATION 1 THE DEFLECTION AT STATION 0"},
-          ErrorCase{"EI 1e308", hugeRigidity, "ERROR -- IN ITERATION 1 THE DEFLECTION AT STATION 0"},
-          ErrorCase{"not finite", hugeLoad, notFinite},
-          ErrorCase{"dx 1e-300", tinyIncrement, "     ERROR -- INCREMENT LENGTH OUTSIDE 1E-100 TO 1E+100 (LINE 3)\n"}}) {
+          ErrorCase{"load 1e308", hugeLoad, "ERROR -- IN ITERATION 1 THE DEFLECTION AT STATION 0", true},
+          ErrorCase{"EI 1e308", hugeRigidity, "ERROR -- IN ITERATION 1 THE DEFLECTION AT STATION 0", true},
+          ErrorCase{"not finite", hugeLoad, notFinite, true},
+          ErrorCase{"dx 1e-300", tinyIncrement,
+                    "\n\n     ERROR -- INCREMENT LENGTH OUTSIDE 1E-100 TO 1E+100: ITS POWERS IN THE DIFFERENCE EQUATIONS "
+                    "VANISH OR OVERFLOW\n",
+                    true}}) {
         const AnalysisRun r(c.data);
         EXPECT_NE(r.report.find(c.reportText), std::string::npos) << c.name << "\n" << r.report;
         EXPECT_EQ(r.report.find("RESULTS -- ITERATION"), std::string::npos) << c.name;
@@ -223,6 +229,9 @@ TEST(ProblemAnalysis, DataErrorsEndTheRunWithTheirMessage) {
         // The plot-data file ends with an empty results block and holds no unprintable value.
         EXPECT_TRUE(r.plot.ends_with(" 1 0 1\n")) << c.name << "\n" << r.plot;
         EXPECT_EQ(r.plot.find('*'), std::string::npos) << c.name << "\n" << r.plot;
+        if (c.inSolution) {
+            EXPECT_EQ(r.plot, " 0\n 1 0\n 1 0 1\n") << c.name;
+        }
     }
 }
 
