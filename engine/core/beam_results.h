@@ -20,11 +20,28 @@ struct StationResult {
     double ei = 0;
 };
 
+// The top (station 0) or the tip (station NI) of the wall.
+struct WallEnd {
+    // The wall's full rigidity there, from which the moment reported at the end
+    // is taken (the station table holds half of it where the wall ends).
+    double fullEi = 0;
+    // A deflection or slope is specified there and the wall ends there: the
+    // support carries a force (and, for a slope, a moment), so the shear is
+    // the one just inside the wall.
+    bool restrained = false;
+};
+
+struct BeamResultsInput {
+    double h = 0;                                   // increment length
+    const StationArray& f;                          // station rigidities
+    const StationArray& r;                          // rotational spring stiffness
+    const std::vector<ConcentratedMoment>& couples;  // moments of the LOADS records
+    WallEnd top;
+    WallEnd tip;
+};
+
 // Extends the deflections linearly past both ends (y(-2), y(NI + 2)), then
-// derives the results. fullEi is the wall's full rigidity at stations 0 and NI,
-// from which the moment reported at the wall's two ends is taken; every other
-// value follows from the station rigidities f.
-std::vector<StationResult> beamResults(StationArray& y, const StationArray& f, double fullEiTop, double fullEiTip,
-                                       double h, const std::vector<ConcentratedMoment>& moments);
+// derives the results.
+std::vector<StationResult> beamResults(StationArray& y, const BeamResultsInput& in);
 
 }  // namespace korvex

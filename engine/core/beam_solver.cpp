@@ -37,7 +37,7 @@ double scaledByPivotRatio(double x, double dinv, double dinv3) { return dinv3 ==
 
 }  // namespace
 
-void BeamSolver::forward(const BeamSystem& s, const BoundaryConditions& bc) {
+std::optional<int> BeamSolver::forward(const BeamSystem& s, const BoundaryConditions& bc) {
     StationArray& A = a_;
     StationArray& B = b_;
     StationArray& C = c_;
@@ -47,15 +47,29 @@ void BeamSolver::forward(const BeamSystem& s, const BoundaryConditions& bc) {
     size_t k = 0;
     SlopeStart saved;
     const int ni = A.ni();
+    // A zero pivot sets the station's deflection to zero. That is sound where
+    // the station's equation, reduced by the ones above it, reads 0 = 0 (the
+    // deflection is free, as for an unloaded wall that nothing holds); where
+    // any term remains the equation goes unmet and the first such station is
+    // returned.
+    std::optional<int> unmet;
+    auto noteZeroPivot = [&](int i, double a, double b, double c) {
+        if (!unmet && (a != 0 || b != 0 || c != 0)) unmet = i;
+    };
     for (int i = -1; i <= ni + 1; ++i) {
         const Row q = differenceEquation(s, i);
         const double e = q.a * B[i - 2] + q.b;
         const double d = q.a * A[i - 2] + e * B[i - 1] + q.c;
         const double dinv = d == 0 ? 0.0 : -1.0 / d;
+        const double nextTerm = e * A[i - 1] + q.d;
+        const double constantTerm = q.a * C[i - 2] + e * C[i - 1] - q.f;
         A[i] = q.e * dinv;
-        B[i] = (e * A[i - 1] + q.d) * dinv;
-        C[i] = (q.a * C[i - 2] + e * C[i - 1] - q.f) * dinv;
-        switch (bc.mark(i)) {
+        B[i] = nextTerm * dinv;
+        C[i] = constantTerm * dinv;
+        const int mark = bc.mark(i);
+        // A given deflection replaces the station's equation, pivot and all.
+        if (d == 0 && mark != kDeflection && mark != kSlopeDeflection) noteZeroPivot(i, q.e, nextTerm, constantTerm);
+        switch (mark) {
         case kDeflection:
             A[i] = 0;
             B[i] = 0;
@@ -74,11 +88,15 @@ void BeamSolver::forward(const BeamSystem& s, const BoundaryConditions& bc) {
             break;
         case kAfterSlope: {
             const double denominator = 1.0 - scaledByPivotRatio(saved.b * B[i - 1] + saved.a - 1.0, dinv, saved.dinv);
+            const double nextTerm = scaledByPivotRatio(saved.b * A[i - 1], dinv, saved.dinv) + B[i];
+            const double constantTerm =
+                scaledByPivotRatio(twoH * bc.slope(k) + saved.c + saved.b * C[i - 1], dinv, saved.dinv) + C[i];
             // A vanishing pivot of the combined equation is treated like a zero pivot D.
+            if (denominator == 0) noteZeroPivot(i, A[i], nextTerm, constantTerm);
             const double g = denominator == 0 ? 0.0 : 1.0 / denominator;
             A[i] = g * A[i];
-            B[i] = g * (scaledByPivotRatio(saved.b * A[i - 1], dinv, saved.dinv) + B[i]);
-            C[i] = g * (scaledByPivotRatio(twoH * bc.slope(k) + saved.c + saved.b * C[i - 1], dinv, saved.dinv) + C[i]);
+            B[i] = g * nextTerm;
+            C[i] = g * constantTerm;
             ++k;
             break;
         }
@@ -86,16 +104,17 @@ void BeamSolver::forward(const BeamSystem& s, const BoundaryConditions& bc) {
             break;
         }
     }
+    return unmet;
 }
 
 SolveCounts BeamSolver::solve(const BeamSystem& s, const BoundaryConditions& bc, StationArray& y, double ymax,
                               double tol) {
-    forward(s, bc);
+    SolveCounts counts;
+    counts.unmetZeroPivot = forward(s, bc);
     const int ni = y.ni();
     y[ni + 2] = 0;
     y[ni + 3] = 0;
     y[ni + 1] = a_[ni + 1] * y[ni + 3] + b_[ni + 1] * y[ni + 2] + c_[ni + 1];
-    SolveCounts counts;
     for (int i = ni; i >= 0; --i) {
         const double old = y[i];
         y[i] = a_[i] * y[i + 2] + b_[i] * y[i + 1] + c_[i];

@@ -6,6 +6,8 @@
 #include "core/boundary_marks.h"
 #include "core/station_array.h"
 
+#include <optional>
+
 namespace korvex {
 
 // The station values the equations are built from.
@@ -22,6 +24,10 @@ struct BeamSystem {
 struct SolveCounts {
     int exceeding = 0;  // stations 0..NI with |y| beyond the maximum allowable deflection
     int notClosed = 0;  // stations 0..NI whose deflection changed by more than the tolerance
+    // The first station whose equation had a zero pivot and could not be met:
+    // the recursion sets the deflection there to zero although the reduced
+    // equation still holds terms (loads the wall cannot carry there).
+    std::optional<int> unmetZeroPivot;
 };
 
 class BeamSolver {
@@ -34,7 +40,8 @@ public:
                       double tol);
 
 private:
-    void forward(const BeamSystem& system, const BoundaryConditions& bc);
+    // Returns the first station with a zero pivot whose equation goes unmet.
+    std::optional<int> forward(const BeamSystem& system, const BoundaryConditions& bc);
     StationArray a_, b_, c_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/data_messages.h"
 #include "core/list_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,14 +36,18 @@ double secantRigidity(const std::vector<MomentStiffnessPoint>& pts, double phi) 
 }
 
 void updateMomentStiffness(const std::vector<MeiCurve>& curves, const StationArray& y, double dx, StationArray& ei,
-                           StationArray& replaced) {
+                           StationArray& endHalves) {
     const double dx2 = dx * dx;
     for (const MeiCurve& c : curves) {
         for (int i = c.from; i <= c.to; ++i) {
             const double phi = std::fabs(y[i - 1] - 2.0 * y[i] + y[i + 1]) / dx2;
             ei[i] = secantRigidity(c.points, phi);
-            replaced[i] = 1;
         }
+    }
+    for (int end : {0, y.ni()}) {
+        const bool updated =
+            std::any_of(curves.begin(), curves.end(), [end](const MeiCurve& c) { return c.from <= end && end <= c.to; });
+        if (updated && wallEndsAt(ei, end)) ei[end] = endHalves[end] = 0.5 * ei[end];
     }
 }
 

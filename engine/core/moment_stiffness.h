@@ -17,9 +17,11 @@ void checkMomentStiffnessCurves(const std::vector<MeiCurve>& curves, int ni);
 // The rigidity of one curve at curvature phi (>= 0).
 double secantRigidity(const std::vector<MomentStiffnessPoint>& points, double phi);
 
-// Replaces EI at every station of every curve from the deflections y, and
-// marks those stations in replaced (1 = holds a rigidity from a curve).
+// Replaces EI at every station of every curve from the deflections y. At an
+// end of the wall the table keeps half the updated EI, as a section ending
+// there leaves half of its own, and endHalves receives the other half, from
+// which the moment reported there takes the full rigidity.
 void updateMomentStiffness(const std::vector<MeiCurve>& curves, const StationArray& y, double dx, StationArray& ei,
-                           StationArray& replaced);
+                           StationArray& endHalves);
 
 }  // namespace korvex

@@ -1,6 +1,8 @@
 #include "core/nonlinear_iteration.h"
 
 #include "core/beam_solver.h"
+#include "core/data_messages.h"
+#include "core/list_reader.h"
 #include "core/moment_stiffness.h"
 
 #include <algorithm>
@@ -14,6 +16,18 @@ void writeMonitorLine(fortran::FormattedWriter& notes, int iteration, bool offCu
     const char* format = offCurve ? "(3X,I4,7X,\"YES\",6X,I4,2X,5E10.3)" : "(3X,I4,7X,\"NO\",7X,I4,2X,5E10.3)";
     notes.write(format, {iteration, notClosed, y.valueOr0(1), y.valueOr0(2), y.valueOr0(3), y.valueOr0(4),
                          y.valueOr0(5)});
+}
+
+// A solution that overflowed is no solution: the run ends with the station
+// named rather than reporting it (the closure test never fails on such values).
+void refuseNonFiniteDeflections(const StationArray& y, int iteration) {
+    auto refuseIfNotFinite = [&](int station) {
+        if (!std::isfinite(y[station])) throw DataError(messages::deflectionNotFinite(station, iteration));
+    };
+    // The stations of the wall first, then the two just beyond its ends.
+    for (int i = 0; i <= y.ni(); ++i) refuseIfNotFinite(i);
+    refuseIfNotFinite(-1);
+    refuseIfNotFinite(y.ni() + 1);
 }
 
 bool movedFromReference(const StationArray& y, const StationArray& reference, double tol) {
@@ -40,14 +54,16 @@ IterationOutcome solveNonlinear(const WallModel& m, StationArray& y, fortran::Fo
         sw.values() = t.s.values();
         out.offCurve = addSoilCurves(m.curves, y, qw, sw, m.curveOptions);
         const SolveCounts counts = solver.solve({wall.dx, t.ei, qw, sw, t.t, t.r, t.p}, m.boundary, y, wall.ymax, wall.tol);
+        refuseNonFiniteDeflections(y, out.iteration);
         out.exceeding = counts.exceeding;
         out.notClosed = counts.notClosed;
+        out.unmetZeroPivot = counts.unmetZeroPivot;
         writeMonitorLine(notes, out.iteration, out.offCurve, out.notClosed, y);
         if (out.exceeding > 0) break;
         if (out.notClosed == 0) {
             if (m.meiCurves.empty() || !movedFromReference(y, reference, wall.tol)) break;
             for (int i = 0; i <= wall.ni; ++i) reference[i] = y[i];
-            updateMomentStiffness(m.meiCurves, y, wall.dx, t.ei, m.eiReplaced);
+            updateMomentStiffness(m.meiCurves, y, wall.dx, t.ei, t.eiEndHalves);
         }
         if (out.iteration == kMaxIterations) break;
     }

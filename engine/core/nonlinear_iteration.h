@@ -10,6 +10,7 @@
 #include "core/fortran_format.h"
 #include "core/station_tables.h"
 
+#include <optional>
 #include <vector>
 
 namespace korvex {
@@ -18,12 +19,11 @@ inline constexpr int kMaxIterations = 100;
 
 struct WallModel {
     const Wall& wall;
-    StationTables& tables;  // ei is updated by moment-stiffness curves
+    StationTables& tables;  // ei and eiEndHalves are updated by moment-stiffness curves
     const BoundaryConditions& boundary;
     const std::vector<SoilCurve>& curves;
     CurveSpreadOptions curveOptions;
     const std::vector<MeiCurve>& meiCurves;
-    StationArray& eiReplaced;  // stations whose EI a moment-stiffness curve set
 };
 
 struct IterationOutcome {
@@ -31,9 +31,14 @@ struct IterationOutcome {
     bool offCurve = false;
     int exceeding = 0;  // stations beyond the allowable deflection in the last iteration
     int notClosed = 0;  // stations not closed in the last iteration
+    // The first station of the last iteration whose equation had a zero pivot
+    // and went unmet: the results there rest on a deflection set to zero.
+    std::optional<int> unmetZeroPivot;
 };
 
 // Solves from zero deflections; y receives the deflections of the last iteration.
+// Throws DataError when an iteration gives a deflection that is not a finite
+// number.
 IterationOutcome solveNonlinear(const WallModel& model, StationArray& y, fortran::FormattedWriter& notes);
 
 }  // namespace korvex

@@ -12,6 +12,8 @@
 #include "core/results_report.h"
 #include "core/station_tables.h"
 
+#include <algorithm>
+
 namespace korvex {
 namespace {
 
@@ -64,14 +66,15 @@ StationArray carriedDeflections(const std::vector<double>& carried, int ni) {
     return y;
 }
 
-// The wall's full rigidity at an end station: the half value the distribution
-// rule took off there is put back unless a moment-stiffness curve set the EI,
-// or the rigidity goes on past that station (a section above the top), which
-// then already holds both halves.
-double fullRigidity(const StationTables& t, const StationArray& replaced, int station) {
-    const int outside = station == 0 ? -1 : station + 1;
-    if (replaced[station] != 0 || t.ei[outside] != 0) return t.ei[station];
-    return t.ei[station] + t.eiEndHalves[station];
+// The top or tip of the wall. Its full rigidity: the half value the
+// distribution rule or a moment-stiffness curve took off there is put back,
+// unless the rigidity goes on past that station (a section above the top),
+// which then already holds both halves and is no end of the wall.
+WallEnd wallEnd(const StationTables& t, const std::vector<Restraint>& restraints, int station) {
+    if (!wallEndsAt(t.ei, station)) return {t.ei[station], false};
+    const bool specified =
+        std::any_of(restraints.begin(), restraints.end(), [station](const Restraint& r) { return r.station == station; });
+    return {t.ei[station] + t.eiEndHalves[station], specified};
 }
 
 void storeResults(RunContext& ctx, const std::vector<StationResult>& rows, const StationArray& y) {
@@ -98,19 +101,23 @@ void analyseProblem(RunContext& ctx, const ProblemInput& input) {
         setUpSoilCurves(ctx, input, echo, loadsForCurveGenerator(input.control, earthPressure));
 
     checkMomentStiffnessCurves(input.meiCurves, wall.ni);
-    StationArray replaced(wall.ni);
     updateMomentStiffness(input.meiCurves, carriedDeflections(ctx.carried.deflections, wall.ni), wall.dx, tables.ei,
-                          replaced);
+                          tables.eiEndHalves);
 
+    // The difference equations take dx to the third power and divide by its
+    // square: beyond these bounds the loads vanish or overflow. Checked once
+    // the earth-pressure and soil-resistance parts of the plot-data file are
+    // written, so that the file stays whole.
+    if (wall.dx < 1e-100 || wall.dx > 1e100) throw DataError(messages::kIncrementLengthOutOfRange);
     CurveSpreadOptions options;
     if (input.control.generateEarthPressure()) options.excavationStation = nearestStation(wall.h, wall.dx);
     StationArray y(wall.ni);
     const IterationOutcome outcome =
-        solveNonlinear({wall, tables, boundary, curves, options, input.meiCurves, replaced}, y, ctx.notes);
+        solveNonlinear({wall, tables, boundary, curves, options, input.meiCurves}, y, ctx.notes);
 
     const std::vector<StationResult> rows =
-        beamResults(y, tables.ei, fullRigidity(tables, replaced, 0), fullRigidity(tables, replaced, wall.ni), wall.dx,
-                    tables.moments);
+        beamResults(y, {wall.dx, tables.ei, tables.r, tables.moments, wallEnd(tables, input.restraints, 0),
+                        wallEnd(tables, input.restraints, wall.ni)});
     writeResultsReport(ctx, input, outcome, rows, tables.tiebacks, y);
     storeResults(ctx, rows, y);
 }

@@ -13,6 +13,13 @@ void writeHeadingAndWarnings(fortran::FormattedWriter& out, const IterationOutco
                   {o.exceeding});
     }
     if (o.notClosed > 0) out.write("(/,\"     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED'TOLERANCE *****\")");
+    // No rigidity holds the station to the rest of the wall, the wall as a
+    // whole is not held against its loads (no spring, soil or restraint), or
+    // stiffnesses of far different size cancel in the arithmetic.
+    if (o.unmetZeroPivot) {
+        out.write("(/,\"     ***** ZERO PIVOT AT STATION\",I4,\": NOTHING HOLDS THE WALL AGAINST ITS LOADS THERE *****\")",
+                  {*o.unmetZeroPivot});
+    }
 }
 
 void writeTable(fortran::FormattedWriter& out, const UnitWords& u, const std::vector<StationResult>& rows, int ni) {

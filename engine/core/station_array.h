@@ -45,4 +45,9 @@ private:
     std::vector<double> values_;
 };
 
+// Whether the rigidity ends at station 0 or NI (the end given), so that the
+// station is an end of the wall: no rigidity lies beyond it. A section above
+// the top makes station 0 an inner station.
+inline bool wallEndsAt(const StationArray& ei, int end) { return ei[end == 0 ? -1 : end + 1] == 0; }
+
 }  // namespace korvex

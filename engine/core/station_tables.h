@@ -29,8 +29,9 @@ struct StationTables {
     StationArray t;   // applied couple
     StationArray r;   // rotational spring stiffness
     StationArray p;   // axial load, sign of the input reversed
-    // Half of the EI that a span inside the wall took off at the top (station 0)
-    // and the tip (station NI); added back for the moment reported there.
+    // Half of the EI that a span inside the wall, or a moment-stiffness curve,
+    // took off at the top (station 0) and the tip (station NI); added back for
+    // the moment reported there.
     StationArray eiEndHalves;
     std::vector<ConcentratedMoment> moments;
     std::vector<Tieback> tiebacks;

@@ -27,8 +27,8 @@ struct Wall {
         BeamSolver solver(ni);
         return solver.solve({h, f, q, s, t, r, p}, makeBoundaryConditions(restraints, ni), y, ymax, tol);
     }
-    std::vector<StationResult> results(double fullEiTop, double fullEiTip) {
-        return beamResults(y, f, fullEiTop, fullEiTip, h, {});
+    std::vector<StationResult> results(WallEnd top, WallEnd tip, const std::vector<ConcentratedMoment>& couples = {}) {
+        return beamResults(y, {h, f, r, couples, top, tip});
     }
 };
 
@@ -72,17 +72,18 @@ TEST(BeamSolver, FixedTipCantileverReportsTheFullMomentAtTheTipAndTheLoadAsShear
     w.q[0] = load;
     w.restraints = {{3, 50, 0, 0}};
     w.solve();
-    const std::vector<StationResult> rows = w.results(ei, ei);
+    const std::vector<StationResult> rows = w.results({ei, false}, {ei, true});
     ASSERT_EQ(rows.size(), 53u);  // stations -1 .. NI + 1
     const StationResult& tip = rows[51];
     EXPECT_EQ(tip.station, 50);
     EXPECT_NEAR(tip.moment, load * length, 1e-6 * load * length);
     EXPECT_EQ(tip.ei, ei / 2);  // the EI column keeps the table value
+    EXPECT_NEAR(tip.shear, load, 1e-6 * load);
     EXPECT_NEAR(rows[26].shear, load, 1e-6 * load);
     EXPECT_NEAR(rows[26].moment, load * 25 * w.h, 1e-6 * load * length);
     EXPECT_EQ(rows[0].moment, 0);
     // Without the full rigidity the tip would show half the moment.
-    EXPECT_NEAR(w.results(ei / 2, ei / 2)[51].moment, 0.5 * load * length, 1e-6 * load * length);
+    EXPECT_NEAR(w.results({ei / 2, false}, {ei / 2, true})[51].moment, 0.5 * load * length, 1e-6 * load * length);
 }
 
 TEST(BeamSolver, HeadCoupleShowsFullMomentAtTheHeadAndNoShearOnceCorrected) {
@@ -91,13 +92,63 @@ TEST(BeamSolver, HeadCoupleShowsFullMomentAtTheHeadAndNoShearOnceCorrected) {
     w.t[0] = couple;
     w.restraints = {{3, 20, 0, 0}};
     w.solve();
-    const std::vector<StationResult> rows = beamResults(w.y, w.f, ei, ei, w.h, {{0, couple / (2 * w.h)}});
+    const std::vector<StationResult> rows = w.results({ei, false}, {ei, true}, {{0, couple / (2 * w.h)}});
     for (int station : {0, 1, 10, 20}) {
         const StationResult& r = rows[static_cast<size_t>(station + 1)];
         EXPECT_NEAR(std::fabs(r.moment), couple, 1e-6 * couple) << station;
-        if (station == 20) continue;  // the fixed tip carries the reaction
         EXPECT_NEAR(r.shear, 0, 1e-6 * couple) << station;
         EXPECT_NEAR(r.reaction, 0, 1e-6 * couple) << station;
+    }
+}
+
+// Statically determinate walls of length 100 on 20 increments with their shear
+// in closed form. At a restrained end the shear is the one just inside the
+// wall and equals the support's force; the stations next to it carry no
+// reaction, and nothing is left beyond a restrained tip. A load at a free end
+// shows half its value there, the mean of none above and all of it below.
+struct RestrainedEndCase {
+    const char* name;
+    std::vector<Restraint> restraints;
+    int loadStation;  // lateral load 1000 there
+    double couple;    // applied at station 0
+    double (*shear)(double x);
+};
+
+TEST(BeamSolver, RestrainedEndsShowTheShearJustInsideTheWall) {
+    const double ei = 1e6, load = 1000, length = 100;
+    const RestrainedEndCase cases[] = {
+        {"fixed tip, head load", {{3, 20, 0, 0}}, 0, 0, [](double x) { return x == 0 ? 500.0 : 1000.0; }},
+        {"fixed head, tip load", {{3, 0, 0, 0}}, 20, 0, [](double x) { return x == 100 ? -500.0 : -1000.0; }},
+        {"pinned ends, load at mid-span", {{1, 0, 0, 0}, {1, 20, 0, 0}}, 10, 0,
+         [](double x) { return x < 50 ? -500.0 : x > 50 ? 500.0 : 0.0; }},
+        {"pinned head, tip held at zero slope", {{1, 0, 0, 0}, {2, 20, 0, 0}}, 10, 0,
+         [](double x) { return x < 50 ? -1000.0 : x > 50 ? 0.0 : -500.0; }},
+        {"pinned ends, couple at the head", {{1, 0, 0, 0}, {1, 20, 0, 0}}, -1, 2e4,
+         [](double) { return -2e4 / 100; }},
+    };
+    for (const RestrainedEndCase& c : cases) {
+        Wall w(20, length, ei);
+        if (c.loadStation >= 0) w.q[c.loadStation] = load;
+        w.t[0] = c.couple;
+        w.restraints = c.restraints;
+        w.solve();
+        const bool topHeld = c.restraints.front().station == 0;
+        const bool tipHeld = c.restraints.back().station == 20;
+        std::vector<ConcentratedMoment> couples;
+        if (c.couple != 0) couples.push_back({0, c.couple / (2 * w.h)});
+        const std::vector<StationResult> rows = w.results({ei, topHeld}, {ei, tipHeld}, couples);
+        double reactions = 0;
+        for (const StationResult& r : rows) {
+            if (r.station < 0) continue;
+            reactions += r.reaction;
+            const bool beyondTip = r.station > 20;
+            EXPECT_NEAR(r.shear, beyondTip ? 0 : c.shear(r.x), 1e-6 * load) << c.name << " station " << r.station;
+            const bool supported = (r.station == 0 && topHeld) || (r.station == 20 && tipHeld);
+            if (r.station != c.loadStation && !supported) {
+                EXPECT_NEAR(r.reaction, 0, 1e-6 * load) << c.name << " station " << r.station;
+            }
+        }
+        EXPECT_NEAR(reactions, 0, 1e-6 * load) << c.name;  // loads and support forces balance
     }
 }
 

@@ -15,7 +15,6 @@ struct Problem {
     BoundaryConditions boundary = makeBoundaryConditions({}, 10);
     std::vector<SoilCurve> curves;
     std::vector<MeiCurve> mei;
-    StationArray replaced{10};
     StationArray y{10};
     std::ostringstream text;
     fortran::FormattedWriter notes{text};
@@ -25,7 +24,7 @@ struct Problem {
         tables.q[0] = 100;
     }
     IterationOutcome run() {
-        return solveNonlinear({wall, tables, boundary, curves, {}, mei, replaced}, y, notes);
+        return solveNonlinear({wall, tables, boundary, curves, {}, mei}, y, notes);
     }
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
@@ -90,8 +89,7 @@ TEST(NonlinearIteration, MomentStiffnessUpdateFollowsAClosedIterationThatLeftThe
     const IterationOutcome out = p.run();
     EXPECT_GE(out.iteration, 3);
     EXPECT_EQ(out.notClosed, 0);
-    EXPECT_EQ(p.replaced[5], 1);
-    EXPECT_EQ(p.replaced[11], 0);
+    EXPECT_EQ(p.tables.ei[10], p.tables.eiEndHalves[10]);  // the tip keeps half the updated EI
 }
 
 }  // namespace
