@@ -75,6 +75,11 @@ spring_head = cf.cantilever_head_spring(kr=HEAD_SPRING, **CANTILEVER)
 compression = cf.beam_column_cantilever(N=2000.0, **CANTILEVER)
 tension = cf.beam_column_cantilever(N=-2000.0, **CANTILEVER)
 simply_supported = cf.simply_supported_uniform_load(**SIMPLY_SUPPORTED)
+# lengths of the English tieback in inches: free length 30 ft, spacing 8 ft
+tieback_si = cf.cantilever_head_tieback(P=P, L=6.0, EI=200000.0, area=0.0005, modulus=2e8, free_length=10.0,
+                                        spacing=2.5, width=1.0, prestress=50.0)
+tieback_english = cf.cantilever_head_tieback(P=10000.0, L=240.0, EI=5.336e9, area=1.0, modulus=29e6,
+                                             free_length=360.0, spacing=96.0, width=12.0, prestress=20000.0)
 
 CANTILEVER_SOURCE = ("Closed form of elementary beam theory: head deflection P L³/3EI, "
                      "moment at the fixed tip P L, shear P.")
@@ -164,12 +169,34 @@ BEAM_CASES = [
              Check("moment at the fixed tip, NI 240", "kN·m", Near(spring_head["tip_moment"], tol=0.5),
                    at("cantilever_head_spring_ni240", "moment", 6.0)),
          ]),
+    Case("Tieback at the head of a cantilever",
+         "Closed form: the horizontal tieback is a spring St = A E/(Lu s/Wa) and its prestress a load "
+         "Qt = −(Wa/s) F0 at the head, so y0 = (P + Qt)/(3EI/L³ + St), horizontal force Qt − y0 St per width Wa "
+         "and (Qt − y0 St) s/Wa per tieback. SI: A 500 mm², E 2·10⁸ kPa, Lu 10 m, s 2.5 m, F0 50 kN; English "
+         "units (lengths of the tieback in feet): A 1 in², E 29·10⁶ psi, Lu 30 ft, s 8 ft, Wa 12 in, "
+         "F0 20 000 lb, on a 20 ft cantilever with 10 000 lb at the head.",
+         ["tieback_spring_si", "tieback_spring_english"],
+         [
+             Check("head deflection, SI", "m", Near(tieback_si["head_deflection"], rel=0.002),
+                   at("tieback_spring_si", "deflection", 0.0)),
+             Check("horizontal force per width, SI", "kN", Near(tieback_si["horizontal_force"], rel=0.002),
+                   lambda runs: runs["tieback_spring_si"].tieback_horizontal_force(1)),
+             Check("force per tieback, SI", "kN", Near(tieback_si["force_per_tieback"], rel=0.002),
+                   lambda runs: runs["tieback_spring_si"].tieback_force(1)),
+             Check("head deflection, English units", "in", Near(tieback_english["head_deflection"], rel=0.002),
+                   at("tieback_spring_english", "deflection", 0.0)),
+             Check("horizontal force per width, English units", "lb", Near(tieback_english["horizontal_force"], rel=0.002),
+                   lambda runs: runs["tieback_spring_english"].tieback_horizontal_force(1)),
+             Check("force per tieback, English units", "lb", Near(tieback_english["force_per_tieback"], rel=0.002),
+                   lambda runs: runs["tieback_spring_english"].tieback_force(1)),
+         ]),
 ]
 
 
 # --- earth pressure ---------------------------------------------------------
 
-GW = 9.81   # unit weight of water, kN/m3
+GW = 9.81          # unit weight of water, kN/m3
+GW_INCH = 0.036    # unit weight of water, lb/in3
 
 
 def active(phi, effective_stress):
@@ -228,6 +255,23 @@ EARTH_PRESSURE_CASES = [
              Check("active resultant ½γ' t² Ka of the 2–6 m layer", "kN/m",
                    Near(0.5 * 8.19 * 16 * sc.rankine_ka(30), tol=0.01),
                    lambda runs: runs["water_table_backfill"].layer_resultants(2)["PA2"]),
+         ]),
+    Case("Hydrostatic water pressure behind the wall, English units",
+         "Hand calculation as above in pounds and inches: sand 120 pcf (1/14.4 pci), φ 30°, water 0.036 pci, "
+         "water table at 5 ft behind the wall and at the 15 ft excavation level in front of it; the lateral "
+         "load is the pressure times the 12 in width.",
+         ["water_table_backfill_english"],
+         [
+             Check("lateral load at 5 ft (water table)", "lb/in", Near(12 * active(30, 60 / 14.4), rel=0.005),
+                   earth_pressure("water_table_backfill_english", 5.0)),
+             Check("lateral load at 10 ft", "lb/in",
+                   Near(12 * (active(30, 60 / 14.4 + (1 / 14.4 - GW_INCH) * 60) + GW_INCH * 60), rel=0.005),
+                   earth_pressure("water_table_backfill_english", 10.0)),
+             Check("lateral load at 15 ft (excavation level)", "lb/in",
+                   Near(12 * (active(30, 60 / 14.4 + (1 / 14.4 - GW_INCH) * 120) + GW_INCH * 120), rel=0.005),
+                   earth_pressure("water_table_backfill_english", 15.0)),
+             Check("water resultant ½γw t² of the 5–15 ft layer", "lb/in", Near(0.5 * GW_INCH * 120 ** 2, tol=0.01),
+                   lambda runs: runs["water_table_backfill_english"].water_resultants(2)["PW2"]),
          ]),
 ]
 

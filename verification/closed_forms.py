@@ -63,3 +63,14 @@ class SemiInfiniteBeamOnSprings:
         lx, e = self.lam * x, math.exp(-self.lam * x)
         return (self.P * self.lam / self.k * e * (math.cos(lx) + math.sin(lx)),
                 -self.P / (2.0 * self.lam) * e * (math.cos(lx) - math.sin(lx)))
+
+
+def cantilever_head_tieback(P, L, EI, area, modulus, free_length, spacing, width, prestress):
+    """Cantilever fixed at its tip with a horizontal tieback at its head: the
+    tieback is a spring A E / (Lu s / Wa) per width Wa of wall, and its
+    prestress a load -(Wa / s) F0 toward the backfill."""
+    stiffness = area * modulus / (free_length * spacing / width)
+    prestress_load = -width / spacing * prestress
+    head = (P + prestress_load) / (3.0 * EI / L ** 3 + stiffness)
+    horizontal = prestress_load - head * stiffness
+    return {"head_deflection": head, "horizontal_force": horizontal, "force_per_tieback": horizontal * spacing / width}

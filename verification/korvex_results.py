@@ -175,10 +175,18 @@ class RunOutput:
                 return dict(zip(("PW1", "Z1", "PW2", "Z2"), row[1:]))
         raise MissingResult(f"{self.name}: no water resultants for layer {layer}")
 
-    def tieback_horizontal_force(self, number):
-        """Horizontal tieback force per unit width of wall."""
+    def _tieback(self, number):
+        """N, STA, X, horizontal force per station, force per station, force per tieback."""
         for row in self._table_after("TIE BACK RESULTS", 6):
             if row[0] == number:
-                return row[3]
+                return row
         raise MissingResult(f"{self.name}: no tieback {number}")
+
+    def tieback_horizontal_force(self, number):
+        """Horizontal tieback force per width of wall the analysis represents."""
+        return self._tieback(number)[3]
+
+    def tieback_force(self, number):
+        """Force in one tieback along its axis."""
+        return self._tieback(number)[5]
 
