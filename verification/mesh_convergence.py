@@ -1,11 +1,13 @@
 """Mesh convergence of the finite-difference solution.
 
-The long beam on elastic springs (free head, 100 kN, lambda = pi/4 per m) is
+The long beam on elastic springs (free head, 100 kN, λ = π/4 per m) is
 analysed with 50, 100, 200 and 400 increments over its 20 m. The deflection at
 2 m, where the exact deflection is zero, is the discretisation error itself
 and is printed to four significant digits however small it gets, so its
 ratio from one mesh to the next shows the order of the method: a
 second-order difference scheme divides the error by 4 when h is halved.
+The head deflection and the moment at 2 m show the same fall until, at 400
+increments, their errors near the last printed digit.
 """
 
 import math

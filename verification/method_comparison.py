@@ -21,9 +21,10 @@ excavation level. The resistance thus gathers higher up, the zero-shear point
 rises and the largest moment falls. In the anchored wall the extra embedment
 also restrains the toe (a partly fixed earth support) and the elastic
 tieback lets the wall move toward the excavation, so both the span moment and
-the anchor force are below the free-earth-support values. Limit-equilibrium
-moments are therefore an upper bound for design, and the p-y moments are
-expected at 50 % to 100 % of them.
+the anchor force are below the free-earth-support values. For walls of these
+proportions the limit-equilibrium moments (factor of safety 1 on Kp) lie
+above the p-y moments, which the verification expects at 50 % to 100 % of
+them; the anchor force at 70 % to 130 %.
 """
 
 

@@ -15,7 +15,6 @@ import sys
 
 import mesh_convergence
 from cases import GROUPS
-from checks import number
 from korvex_results import MissingResult, RunOutput
 
 HEADER = """\
