@@ -1,0 +1,192 @@
+"""What one `korvex run` left behind: the report and the graphs' curves.
+
+scripts/verify.sh analyses every data file in a scratch folder and exports its
+graphs with `korvex results --csv`; this module reads both back. Values come
+as the engine prints them: four significant digits for the wall's response,
+three for the earth pressure and the generated p-y curves.
+"""
+
+import csv
+import os
+import re
+
+
+class MissingResult(Exception):
+    """A value the verification needs is not in the run's output."""
+
+
+def _floats(cells):
+    return [float(c) for c in cells]
+
+
+class WallCurve:
+    """One response along the wall: a value per station, stations 0 to NI + 1."""
+
+    def __init__(self, rows):
+        self.values = [r[0] for r in rows]
+        self.depths = [r[1] for r in rows]
+
+    def station(self, i):
+        return self.values[i]
+
+    def at_depth(self, depth):
+        """Value at the station whose depth is `depth`."""
+        best = min(range(len(self.depths)), key=lambda i: abs(self.depths[i] - depth))
+        if abs(self.depths[best] - depth) > 1e-3 * max(1.0, abs(depth)):
+            raise MissingResult(f"no station at depth {depth}")
+        return self.values[best]
+
+    def largest(self, last_station=None):
+        """(value, depth) of the largest magnitude over stations 0..last_station."""
+        end = len(self.values) - 1 if last_station is None else last_station + 1
+        i = max(range(end), key=lambda k: abs(self.values[k]))
+        return self.values[i], self.depths[i]
+
+
+class PyCurve:
+    """A generated p-y curve: 33 points (y, p), backfill branch (y < 0) first."""
+
+    def __init__(self, depth, points):
+        self.depth = depth
+        self.points = points
+
+    def excavation_branch(self):
+        """Points with y >= 0 as (y, resistance), resistance positive when it
+        opposes the deflection (the file stores it with the sign of a load)."""
+        return [(y, -p) for y, p in self.points if y >= 0]
+
+    def backfill_branch(self):
+        return [(-y, p) for y, p in self.points if y <= 0]
+
+    def ultimate(self):
+        """Largest resistance of the excavation-side branch."""
+        return max(p for _, p in self.excavation_branch())
+
+
+class RunOutput:
+    """The report and exported graphs of one analysed data file."""
+
+    WALL_GRAPHS = {
+        "deflection": "deflection_vs_depth.csv",
+        "moment": "moment_vs_depth.csv",
+        "shear": "shear_vs_depth.csv",
+        "reaction": "net_reaction_vs_depth.csv",
+    }
+
+    def __init__(self, folder, name):
+        self.name = name
+        self.report_path = os.path.join(folder, name + ".rw5o")
+        self.graph_folder = os.path.join(folder, name)
+        if not os.path.isfile(self.report_path):
+            raise MissingResult(f"{name}: the engine wrote no report")
+        with open(self.report_path, encoding="latin-1") as f:
+            self.report = f.read().splitlines()
+        self._wall = {}
+
+    # --- graphs --------------------------------------------------------
+
+    def _csv_rows(self, file_name):
+        path = os.path.join(self.graph_folder, file_name)
+        if not os.path.isfile(path):
+            raise MissingResult(f"{self.name}: no graph {file_name}")
+        with open(path, newline="") as f:
+            rows = list(csv.reader(f))
+        return rows[0], [r for r in rows[1:] if r]
+
+    def wall(self, quantity):
+        if quantity not in self._wall:
+            _, rows = self._csv_rows(self.WALL_GRAPHS[quantity])
+            self._wall[quantity] = WallCurve([_floats(r[:2]) for r in rows])
+        return self._wall[quantity]
+
+    def wall_length(self):
+        """Depth of the tip (the deflection line holds one station beyond it)."""
+        return self.wall("deflection").depths[-2]
+
+    def earth_pressure(self):
+        """Generated earth-pressure distribution as (depth, load per unit length)."""
+        _, rows = self._csv_rows("earth_pressure_distribution.csv")
+        return [(float(r[1]), float(r[0])) for r in rows]
+
+    def earth_pressure_at(self, depth):
+        for z, p in self.earth_pressure():
+            if abs(z - depth) < 1e-6 * max(1.0, depth):
+                return p
+        raise MissingResult(f"{self.name}: no earth-pressure point at depth {depth}")
+
+    def earth_pressure_resultant(self, top, bottom):
+        """Trapezoidal integral of the distribution from top to bottom."""
+        pts = [(z, p) for z, p in self.earth_pressure() if top - 1e-9 <= z <= bottom + 1e-9]
+        return sum(0.5 * (p0 + p1) * (z1 - z0) for (z0, p0), (z1, p1) in zip(pts, pts[1:]))
+
+    def py_curves(self):
+        header, rows = self._csv_rows("p_y_curves.csv")
+        curves = []
+        for k in range(0, len(header), 2):
+            depth = float(re.search(r"Depth ([-0-9.Ee+]+)", header[k]).group(1))
+            points = [(float(r[k]), float(r[k + 1])) for r in rows if len(r) > k + 1 and r[k] != ""]
+            curves.append(PyCurve(depth, points))
+        return curves
+
+    # --- report --------------------------------------------------------
+
+    def iterations(self):
+        for line in self.report:
+            if line.startswith("     RESULTS -- ITERATION"):
+                return int(line[25:])
+        raise MissingResult(f"{self.name}: no results in the report")
+
+    def warnings(self):
+        return [line.strip() for line in self.report if line.startswith("     *****")]
+
+    def _table_after(self, banner, width):
+        """Rows of numbers under a banner, up to the first empty line after them."""
+        start = next((i for i, line in enumerate(self.report) if banner in line), None)
+        if start is None:
+            raise MissingResult(f"{self.name}: no '{banner.strip()}' in the report")
+        rows, seen = [], False
+        for line in self.report[start + 1:]:
+            cells = line.split()
+            if len(cells) == width and re.fullmatch(r"\d+", cells[0]):
+                rows.append([int(cells[0])] + _floats(cells[1:]))
+                seen = True
+            elif seen and not line.strip():
+                break
+        return rows
+
+    def earth_pressure_coefficients(self, layer):
+        """(Ka, Kp) of a layer of the earth-pressure profile."""
+        for row in self._table_after("ACTIVE AND PASSIVE EARTH PRESSURE COEFFICIENT", 4):
+            if row[0] == layer:
+                return row[1], row[2]
+        raise MissingResult(f"{self.name}: no coefficients for layer {layer}")
+
+    def layer_resultants(self, layer):
+        """PA1, Z1, PA2, Z2, PA3, Z3, PA4 of a layer above the excavation."""
+        for row in self._table_after("ACTIVE EARTH PRESSURE OF EACH LAYER", 8):
+            if row[0] == layer:
+                return dict(zip(("PA1", "Z1", "PA2", "Z2", "PA3", "Z3", "PA4"), row[1:]))
+        raise MissingResult(f"{self.name}: no active resultants for layer {layer}")
+
+    def water_resultants(self, layer):
+        """PW1, Z1, PW2, Z2 of a layer with water pressure."""
+        for row in self._table_after("ACTIVE WATER PRESSURE OF EACH LAYER", 5):
+            if row[0] == layer:
+                return dict(zip(("PW1", "Z1", "PW2", "Z2"), row[1:]))
+        raise MissingResult(f"{self.name}: no water resultants for layer {layer}")
+
+    def _tieback(self, number):
+        """N, STA, X, horizontal force per station, force per station, force per tieback."""
+        for row in self._table_after("TIE BACK RESULTS", 6):
+            if row[0] == number:
+                return row
+        raise MissingResult(f"{self.name}: no tieback {number}")
+
+    def tieback_horizontal_force(self, number):
+        """Horizontal tieback force per width of wall the analysis represents."""
+        return self._tieback(number)[3]
+
+    def tieback_force(self, number):
+        """Force in one tieback along its axis."""
+        return self._tieback(number)[5]
+

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Limit-equilibrium design of sheet piles in dry sand, per metre of wall.
+
+The classical net-pressure methods of foundation engineering, with Rankine
+coefficients and the full passive resistance (factor of safety 1 on Kp):
+
+* cantilever wall, simplified method: the wall rotates about a point O at
+  depth D0 below the dredge line; the net passive pressure below O is a
+  concentrated force at O, so moment equilibrium about O of the net pressures
+  above it fixes D0, and the embedment is D = 1.2 D0.
+* anchored wall, free earth support: the toe is free to rotate and move, the
+  net passive pressure acts over the whole embedment; moment equilibrium
+  about the anchor fixes the embedment, horizontal equilibrium the anchor
+  force.
+
+In both the largest moment lies where the shear is zero, and depends only on
+the net pressures above that point, not on how the embedment was found.
+
+Run it to print the figures the verification compares with:
+    python3 verification/limit_equilibrium.py
+"""
+
+from soil_criteria import rankine_ka, rankine_kp
+
+# The two walls of the verification (data files sheet_pile_*_sand.rw5d):
+# kN and m, per metre of wall.
+CANTILEVER_WALL = {"height": 4.0, "gamma": 18.0, "phi_deg": 32.0}
+ANCHORED_WALL = {"height": 8.0, "gamma": 18.0, "phi_deg": 32.0, "anchor_depth": 1.5}
+
+
+def bisect(f, lo, hi, steps=200):
+    """Root of f between lo and hi, where f changes sign."""
+    flo = f(lo)
+    for _ in range(steps):
+        mid = 0.5 * (lo + hi)
+        fmid = f(mid)
+        if (fmid > 0) == (flo > 0):
+            lo, flo = mid, fmid
+        else:
+            hi = mid
+    return 0.5 * (lo + hi)
+
+
+class NetPressure:
+    """Net pressure on a wall retaining H of dry sand (positive toward the
+    excavation): Ka gamma z above the dredge line, the active pressure at the
+    dredge line less gamma (Kp - Ka) d at d below it."""
+
+    def __init__(self, height, gamma, phi_deg):
+        self.height = height
+        self.gamma = gamma
+        self.ka = rankine_ka(phi_deg)
+        self.kp = rankine_kp(phi_deg)
+        self.dredge_pressure = gamma * height * self.ka
+        self.net_gradient = gamma * (self.kp - self.ka)
+        # depth below the dredge line where the net pressure changes sign
+        self.zero_pressure_depth = self.dredge_pressure / self.net_gradient
+
+    def force_and_moment(self, z, about):
+        """Resultant of the net pressure from the top down to depth z, and its
+        moment about the depth `about` (positive when the resultant acts above it)."""
+        h = self.height
+        za = min(z, h)
+        force = 0.5 * self.gamma * self.ka * za * za
+        moment = force * (about - 2.0 * za / 3.0)
+        if z > h:
+            d = z - h
+            p0 = self.dredge_pressure
+            g = self.net_gradient
+            # trapezoid p0 - g s for s in 0..d: constant and triangular parts
+            force_c, force_t = p0 * d, -0.5 * g * d * d
+            force += force_c + force_t
+            moment += force_c * (about - (h + d / 2.0)) + force_t * (about - (h + 2.0 * d / 3.0))
+        return force, moment
+
+    def shear(self, z, anchor_force=0.0, anchor_depth=0.0):
+        force, _ = self.force_and_moment(z, z)
+        return force - (anchor_force if z > anchor_depth else 0.0)
+
+    def moment(self, z, anchor_force=0.0, anchor_depth=0.0):
+        _, m = self.force_and_moment(z, z)
+        if z > anchor_depth:
+            m -= anchor_force * (z - anchor_depth)
+        return m
+
+
+def cantilever(height, gamma, phi_deg):
+    net = NetPressure(height, gamma, phi_deg)
+    # D0: moment of the net pressures about O vanishes
+    d0 = bisect(lambda d: net.force_and_moment(height + d, height + d)[1],
+                net.zero_pressure_depth * 1.01, 10.0 * height)
+    # zero shear below the point of zero net pressure
+    zs = bisect(lambda z: net.shear(z), height + net.zero_pressure_depth, height + d0)
+    return {
+        "Ka": net.ka, "Kp": net.kp,
+        "active_resultant": 0.5 * gamma * net.ka * height ** 2,
+        "D0": d0, "D": 1.2 * d0,
+        "max_moment": net.moment(zs), "max_moment_depth": zs,
+    }
+
+
+def anchored_free_earth(height, gamma, phi_deg, anchor_depth):
+    net = NetPressure(height, gamma, phi_deg)
+    # embedment: moment of the net pressures about the anchor vanishes
+    d = bisect(lambda e: net.force_and_moment(height + e, anchor_depth)[1],
+               net.zero_pressure_depth * 1.01, 10.0 * height)
+    anchor = net.force_and_moment(height + d, height + d)[0]
+    zs = bisect(lambda z: net.shear(z, anchor, anchor_depth), anchor_depth + 1e-9, height)
+    return {
+        "Ka": net.ka, "Kp": net.kp,
+        "D": d, "anchor_force": anchor,
+        "max_moment": abs(net.moment(zs, anchor, anchor_depth)), "max_moment_depth": zs,
+    }
+
+
+def main():
+    for title, result in (("Cantilever sheet pile, simplified method", cantilever(**CANTILEVER_WALL)),
+                          ("Anchored sheet pile, free earth support", anchored_free_earth(**ANCHORED_WALL))):
+        print(title)
+        for key, value in result.items():
+            print(f"  {key:20s} {value:10.4f}")
+
+
+if __name__ == "__main__":
+    main()
