@@ -89,6 +89,7 @@ private:
     void UpdateWindowMenu();
     void UpdateStageMenu();
     void OpenGuide(const QString& page);
+    void BrowserFailed(const QUrl& page);
     void ShowAbout();
     // main_form_stages.cpp
     void SelectStage(int stage);
@@ -159,7 +160,7 @@ private:
     std::unique_ptr<TProgramData> project_;
     TGraphSet graphs_;
     std::unique_ptr<TUserPrompts> prompts_;
-    std::unique_ptr<TWebBrowser> browser_ = std::make_unique<TDesktopBrowser>();
+    std::unique_ptr<TWebBrowser> browser_;
     TWindowFactories factories_;
     TRecentFiles recent_;
     bool resultsAvailable_ = false;

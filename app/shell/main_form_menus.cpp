@@ -312,8 +312,7 @@ void TMainForm::CreateHelpMenu() {
     QAction* updates = Act("HelpUpdates", QStringLiteral("Check for &Updates"), nullptr);
     connect(updates, &QAction::triggered, this, [this] {
         const QUrl page(QStringLiteral("https://www.vandre.com/korvex/updates?version=2015.5.21"));
-        if (!browser_->Open(page))
-            prompts_->Information(QStringLiteral("No web browser could be started to show %1.").arg(page.toString()));
+        if (!browser_->Open(page)) BrowserFailed(page);
     });
     menu->addAction(updates);
 }
@@ -324,6 +323,8 @@ void TMainForm::OpenGuide(const QString& page) {
     if (const QString message = OpenGuidePage(*browser_, programFolder_, page); !message.isEmpty())
         prompts_->Information(message);
 }
+
+void TMainForm::BrowserFailed(const QUrl& page) { prompts_->Information(NoBrowserMessage(page)); }
 
 void TMainForm::CreateToolBar() {
     QToolBar* bar = addToolBar(QStringLiteral("Tools"));

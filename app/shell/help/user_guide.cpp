@@ -16,10 +16,13 @@ QString OpenGuidePage(TWebBrowser& browser, const QString& programFolder, const 
     const QString file = QDir(GuideFolder(programFolder)).filePath(page);
     if (!QFileInfo(file).isFile())
         return QStringLiteral("The user's guide was not found: %1 does not exist.").arg(QDir::toNativeSeparators(file));
-    if (!browser.Open(QUrl::fromLocalFile(file)))
-        return QStringLiteral("No web browser could be started to show the user's guide, %1.")
-            .arg(QDir::toNativeSeparators(file));
-    return {};
+    const QUrl url = QUrl::fromLocalFile(file);
+    return browser.Open(url) ? QString() : NoBrowserMessage(url);
+}
+
+QString NoBrowserMessage(const QUrl& page) {
+    const QString shown = page.isLocalFile() ? QDir::toNativeSeparators(page.toLocalFile()) : page.toString();
+    return QStringLiteral("No web browser could be started to show %1.").arg(shown);
 }
 
 }  // namespace korvex::app

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace korvex::app {
 
@@ -17,6 +18,9 @@ inline constexpr const char* kGuideTechnical = "technical.html";
 
 // The guide's folder for a program whose executable lies in `programFolder`.
 QString GuideFolder(const QString& programFolder);
+
+// What the user is told when no browser could show a page.
+QString NoBrowserMessage(const QUrl& page);
 
 // Shows a page of the guide in the browser. Returns the message for the
 // user when the page is missing or no browser could show it, else empty.

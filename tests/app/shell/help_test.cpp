@@ -6,8 +6,11 @@
 #include "shell/help/web_browser.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace korvex::app::test {
@@ -67,6 +70,27 @@ TEST(HelpTest, AMissingGuideOrBrowserIsToldWithTheFileName) {
     help.Choose("HelpContents");
     ASSERT_EQ(help.prompts->messages.size(), 2);
     EXPECT_TRUE(help.prompts->messages[1].contains(expected)) << help.prompts->messages[1].toStdString();
+}
+
+// The opener hands the page to the browser and ends; one that ends in
+// failure (no browser for the page) is told afterwards, one that cannot
+// start at all at once.
+TEST(HelpTest, TheDesktopBrowserTellsWhenItsOpenerFails) {
+    struct TCase {
+        const char* opener;
+        bool started;
+        bool failed;
+    };
+    const QUrl page = QUrl::fromLocalFile(QStringLiteral("/guide/index.html"));
+    for (const TCase& c : {TCase{"true", true, false}, TCase{"false", true, true}, TCase{"/no/such/opener", false, false}}) {
+        QList<QUrl> failures;
+        TDesktopBrowser browser([&](const QUrl& url) { failures << url; }, QLatin1String(c.opener));
+        EXPECT_EQ(browser.Open(page), c.started) << c.opener;
+        // Long enough for the opener to end; a failure ends the wait at once.
+        for (QDeadlineTimer wait(1500); !wait.hasExpired() && failures.isEmpty(); QThread::msleep(10))
+            QCoreApplication::processEvents();
+        EXPECT_EQ(failures, c.failed ? QList<QUrl>{page} : QList<QUrl>{}) << c.opener;
+    }
 }
 
 // The lookup is the same for the build tree and an installation: the guide
