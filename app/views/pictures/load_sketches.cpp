@@ -47,7 +47,7 @@ TSketch EarthPressureSketch() {
     const QPointF row5(-kHalfThickness - rows[4].x(), rows[4].y());
     sketch.Dimension(row5, {-kHalfThickness, row5.y()}, {0, 0.8}, QStringLiteral("Lateral distributed line load"),
                      TLabelSide::Below);
-    sketch.Label({2.0, 2.2}, QStringLiteral("Excavation side"), TLabelSide::Centre);
+    sketch.Label({0.5, 2.2}, QStringLiteral("Excavation side"), TLabelSide::Right);
     return sketch;
 }
 
@@ -66,7 +66,7 @@ TSketch ConcentratedLoadsSketch() {
     sketch.Dimension({kHalfThickness, 6}, {kHalfThickness, 9}, {1.0, 0},
                      QStringLiteral("From Node No. (Start)\nTo Node No. (End):\nthe same loads\nat every node"),
                      TLabelSide::Right);
-    AddSideNames(sketch, 11.2, 2.6);
+    AddSideNames(sketch, 11.2);
     return sketch;
 }
 

@@ -25,9 +25,9 @@ void AddNodedWall(TSketch& sketch, double tip, double nodeSpacing, double halfTh
     for (double y = 0; y <= tip + nodeSpacing / 2; y += nodeSpacing) sketch.Node({0, y});
 }
 
-void AddSideNames(TSketch& sketch, double depth, double halfWidth) {
-    sketch.Label({-halfWidth, depth}, QStringLiteral("Backfill side"), TLabelSide::Centre);
-    sketch.Label({halfWidth, depth}, QStringLiteral("Excavation side"), TLabelSide::Centre);
+void AddSideNames(TSketch& sketch, double depth) {
+    sketch.Label({-0.5, depth}, QStringLiteral("Backfill side"), TLabelSide::Left);
+    sketch.Label({0.5, depth}, QStringLiteral("Excavation side"), TLabelSide::Right);
 }
 
 QPolygonF Circle(QPointF centre, double radius, int count) {

@@ -28,9 +28,9 @@ double BackfillSurface(const TRetainedWall& wall, double x);
 // `nodeSpacing` (the picture's nodes 0, 1, 2 ...).
 void AddNodedWall(TSketch& sketch, double tip, double nodeSpacing, double halfThickness = 0.2);
 
-// The two sides named under a free-standing wall, so a picture shows which
-// way is positive.
-void AddSideNames(TSketch& sketch, double depth, double halfWidth);
+// The two sides named left and right of a free-standing wall at a depth, so
+// a picture shows which way is positive.
+void AddSideNames(TSketch& sketch, double depth);
 
 // A polygon through `count` points of a circle.
 QPolygonF Circle(QPointF centre, double radius, int count = 32);

@@ -66,7 +66,7 @@ void TSketch::Dimension(QPointF a, QPointF b, QPointF offset, const QString& lab
         Line(b, b + offset + overshoot);
     }
     dimensions.append({a + offset, b + offset});
-    Label((a + b) / 2 + offset, label, side);
+    if (!label.isEmpty()) Label((a + b) / 2 + offset, label, side);
 }
 
 void TSketch::Angle(QPointF centre, double radius, QPointF fromDirection, QPointF toDirection, const QString& label,

@@ -112,7 +112,7 @@ struct TSketch {
     void Line(QPointF from, QPointF to, TSketchInk ink = TSketchInk::Dimension, bool dashed = false);
     void Arrow(QPointF from, QPointF to, TSketchInk ink = TSketchInk::Load);
     // A dimension between a and b drawn shifted by `offset`, with extension
-    // lines from the measured points, and its label beside the middle.
+    // lines from the measured points, and its label (if any) beside the middle.
     void Dimension(QPointF a, QPointF b, QPointF offset, const QString& label, TLabelSide side);
     void Angle(QPointF centre, double radius, QPointF fromDirection, QPointF toDirection, const QString& label,
                TLabelSide side);

@@ -22,7 +22,7 @@ QSize TSketchWidget::SizeAtScale(double share) const {
 
 QSize TSketchWidget::sizeHint() const { return SizeAtScale(1); }
 
-QSize TSketchWidget::minimumSizeHint() const { return SizeAtScale(0.75); }
+QSize TSketchWidget::minimumSizeHint() const { return SizeAtScale(0.6); }
 
 void TSketchWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -14,7 +14,7 @@ class TSketchWidget : public QWidget {
 
 public:
     // The natural size shows the drawing as large as fits `box`; the widget
-    // may be shrunk until the drawing is three quarters of that.
+    // may be shrunk until the drawing is 60 % of that, labels keeping their size.
     TSketchWidget(TSketch sketch, QSize box, QWidget* parent = nullptr);
 
     const TSketch& Sketch() const { return sketch_; }

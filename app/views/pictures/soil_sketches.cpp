@@ -24,15 +24,18 @@ TSketch SoilLayersSketch() {
     for (int i = 0; i < bottoms.size(); ++i) {
         sketch.Label({-3.6, (top + bottoms[i]) / 2}, QStringLiteral("Layer %1 (row %1)").arg(i + 1),
                      TLabelSide::Centre);
+        // Each row's name near the end of its dimension, clear of the notes
+        // at the boundaries of layer 2.
         const double x = -7.8 - 1.2 * i;
-        sketch.Dimension({x, 0}, {x, bottoms[i]}, {}, QStringLiteral("Row %1").arg(i + 1), TLabelSide::Left);
+        sketch.Dimension({x, 0}, {x, bottoms[i]}, {}, {}, TLabelSide::Left);
+        sketch.Label({x, bottoms[i] - 1.5}, QStringLiteral("Row %1").arg(i + 1), TLabelSide::Left);
         top = bottoms[i];
     }
     sketch.Line({-10.8, 0}, {wall.left, 0}, TSketchInk::Dimension, true);
     sketch.Label({-9.0, -0.3}, QStringLiteral("Depth at Bottom of the Layer"), TLabelSide::Above);
     sketch.Label({face - 0.3, 3.45}, QStringLiteral("parameters row 1: top of layer"), TLabelSide::Left);
     sketch.Label({face - 0.3, 6.55}, QStringLiteral("parameters row 2: bottom of layer"), TLabelSide::Left);
-    sketch.Label({2.0, 2.0}, QStringLiteral("Excavation side"), TLabelSide::Centre);
+    sketch.Label({0.5, 2.0}, QStringLiteral("Excavation side"), TLabelSide::Right);
     return sketch;
 }
 
@@ -49,11 +52,11 @@ TSketch PYCurveSketch() {
     for (int i = 1; i < points.size(); ++i)
         sketch.lines.append({drawn(points[i - 1]), drawn(points[i]), TSketchInk::Support, false, true});
     for (double y : points) sketch.Node(drawn(y));
-    sketch.Label({kReach, 0}, QStringLiteral("Lateral Deflection, y\n+y toward excavation"), TLabelSide::Below);
+    sketch.Label({kReach, 0}, QStringLiteral("Lateral Deflection, y\n+y toward excavation"), TLabelSide::Right);
     sketch.Label({-kReach, 0}, QStringLiteral("-y toward backfill"), TLabelSide::Below);
-    sketch.Label({0, -kHeight}, QStringLiteral("Soil Resistance, p"), TLabelSide::Above);
-    sketch.Label(drawn(-3.5) + QPointF(0, 0.3), QStringLiteral("+p with -y"), TLabelSide::Below);
-    sketch.Label(drawn(3.5) + QPointF(0, -0.3), QStringLiteral("-p with +y"), TLabelSide::Above);
+    sketch.Label({0, -kHeight}, QStringLiteral("Soil Resistance, p"), TLabelSide::Right);
+    sketch.Label(drawn(-3.5) + QPointF(0, -0.3), QStringLiteral("+p with -y"), TLabelSide::Above);
+    sketch.Label(drawn(3.5) + QPointF(0, 0.3), QStringLiteral("-p with +y"), TLabelSide::Below);
     return sketch;
 }
 

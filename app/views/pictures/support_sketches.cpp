@@ -86,7 +86,7 @@ TSketch SpringsSketch() {
     sketch.Label({-kHalfThickness, 0}, QStringLiteral("Node 0"), TLabelSide::Left);
     sketch.Label({-kHalfThickness, 5}, QStringLiteral("Node 5"), TLabelSide::Above);
     sketch.Label({-kHalfThickness, 8}, QStringLiteral("Node 8"), TLabelSide::Below);
-    AddSideNames(sketch, 11.2, 2.6);
+    AddSideNames(sketch, 11.2);
     return sketch;
 }
 
@@ -110,7 +110,7 @@ TSketch RestraintsSketch() {
     sketch.Line(node, node + QPointF(0, 4.5), TSketchInk::Dimension, true);
     sketch.Angle(node, 4.0, {0, 1}, tangent, QStringLiteral("Slope"), TLabelSide::Right);
     sketch.Label({0, kTip}, QStringLiteral("Wall before loading"), TLabelSide::Left);
-    AddSideNames(sketch, kTip + 1.2, 2.6);
+    AddSideNames(sketch, kTip + 1.2);
     return sketch;
 }
 

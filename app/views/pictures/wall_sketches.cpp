@@ -51,8 +51,7 @@ TSketch WallSectionSketch() {
     sketch.Dimension({1.2, 0}, {1.2, wall.excavation}, {}, QStringLiteral("H"), TLabelSide::Right);
     sketch.Dimension({3.0, 0}, {3.0, 6.2}, {}, QStringLiteral("DWe"), TLabelSide::Right);
 
-    sketch.Label({-3.5, 8.6}, QStringLiteral("Backfill side"), TLabelSide::Centre);
-    sketch.Label({2.7, 8.6}, QStringLiteral("Excavation side"), TLabelSide::Centre);
+    AddSideNames(sketch, 8.6);
     return sketch;
 }
 

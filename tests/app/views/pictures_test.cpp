@@ -53,10 +53,9 @@ TEST(HelpPicturesTest, EveryLabelFitsInsideAndApartAtTheSmallestAndNaturalSizes)
 }
 
 TEST(HelpPicturesTest, APictureGrowsWithItsWindowAndUnknownNamesGiveNone) {
-    const TSketchWidget* widget = CreateHelpPicture(QStringLiteral("Tieback"));
+    const auto widget = std::unique_ptr<TSketchWidget>(CreateHelpPicture(QStringLiteral("Tieback")));
     const QSize natural = widget->sizeHint();
     EXPECT_GT(Paint(QStringLiteral("Tieback"), natural * 2).scale, 1.5 * Paint(QStringLiteral("Tieback"), natural).scale);
-    delete widget;
 
     EXPECT_EQ(CreateHelpPicture({}), nullptr);
     EXPECT_EQ(CreateHelpPicture(QStringLiteral("NoSuchPicture")), nullptr);
