@@ -20,8 +20,9 @@ constexpr int kNoLimit = 0;
 const QString kConstantOrInterpolate = QStringLiteral("Constant or Interpolate?            ");
 const QString kCase = QStringLiteral("Case                    ");
 
+// Names of the explanatory pictures shown in the table windows.
 const QString kEarthPressurePicture = QStringLiteral("EarthPressure");
-const QString kTiebackPicture = QStringLiteral("Tieback");
+const QString kSoilLayersPicture = QStringLiteral("SoilLayers");
 
 const QString kNodeRangeInterpolation = QStringLiteral(
     "Linear interpolation (when selected) is performed from START node of previous line to END node of the "
@@ -68,6 +69,7 @@ TProjectTables::TProjectTables() {
 
 void TProjectTables::DefineTemplates() {
     Describe(tblClay1_, 18, "Clay", 2, 2, kSoilHelp);
+    tblClay1_.SetHelpPicture(kSoilLayersPicture);
     tblClay1_.Add<TFloatColumn>(kUnitWeight, "F/L2^3");
     tblClay1_.Add<TFloatColumn>(kCohesion, "F/L2^2");
     tblClay1_.Add<TFloatColumn>({"E50"});
@@ -75,12 +77,14 @@ void TProjectTables::DefineTemplates() {
     tblClay1_.Add<TFloatColumn>(kEarthCoefficient);
 
     Describe(tblSand1_, 17, "Sand", 2, 2, kSoilHelp);
+    tblSand1_.SetHelpPicture(kSoilLayersPicture);
     tblSand1_.Add<TFloatColumn>(kUnitWeight, "F/L2^3");
     tblSand1_.Add<TFloatColumn>(kFriction);
     tblSand1_.Add<TFloatColumn>({"k(py)"}, "F/L^3");
     tblSand1_.Add<TFloatColumn>(kEarthCoefficient);
 
     Describe(tblSilt1_, 29, "Silt", 2, 2, kSoilHelp);
+    tblSilt1_.SetHelpPicture(kSoilLayersPicture);
     tblSilt1_.Add<TFloatColumn>({"Total Unit ", "Weight,"}, "F/L2^3");
     tblSilt1_.Add<TFloatColumn>(kFriction);
     tblSilt1_.Add<TFloatColumn>(kCohesion, "F/L2^2");
@@ -89,11 +93,13 @@ void TProjectTables::DefineTemplates() {
     tblSilt1_.Add<TFloatColumn>(kEarthCoefficient);
 
     Describe(tblRock1_, 30, "Strong Rock", 2, 2);
+    tblRock1_.SetHelpPicture(kSoilLayersPicture);
     tblRock1_.Add<TFloatColumn>(kUnitWeight, "F/L2^3");
     tblRock1_.Add<TFloatColumn>(kCompressive, "F/L^2");
 
     Describe(tblRock2_, 31, "Weak Rock", 2, 2,
              "* krm is a strain constant that seve to establish the overall stiffness of the curves");
+    tblRock2_.SetHelpPicture(kSoilLayersPicture);
     tblRock2_.Add<TFloatColumn>(kUnitWeight, "F/L2^3");
     tblRock2_.Add<TFloatColumn>(kCompressive, "F/L^2");
     tblRock2_.Add<TFloatColumn>({"krm *"});
@@ -106,6 +112,7 @@ void TProjectTables::DefineTemplates() {
              "and gradually increase to positive\r     deflection (towards excavation) for the range of the "
              "response.\rPositive soil resistance (p) should correspond to the negative\r     soil movement (-y) and "
              "negative soil resistance (-p) should\r     correspond to the positive soil movement (y).");
+    pyCurve2_.SetHelpPicture(QStringLiteral("PYCurve"));
     pyCurve2_.Add<TFloatColumn>({"Lateral Deflection, y (*)"}, "L");
     pyCurve2_.Add<TFloatColumn>({"Soil Resistance, p"}, "F/L");
     pyCurve2_.SetGraphic({true, false, 0, 1, 0, 0});
@@ -117,6 +124,7 @@ void TProjectTables::DefineTemplates() {
 }
 
 void TProjectTables::DefineSoilTable(TGridTable& table) {
+    table.SetHelpPicture(kSoilLayersPicture);
     table.Add<TEnumColumn>({"Soil ", "Type"},
                            QStringList{"Soft Clay", "Stiff Clay with Free Water", "Stiff Clay w/o Free Water", "Sand",
                                        "Silt (c-phi soil)", "Strong Rock", "Weak Rock"});
@@ -128,6 +136,7 @@ void TProjectTables::DefineTables() {
     Describe(pileSect_, 15, "Wall Stiffness", 1, 10,
              "The nodal number at the top of the wall is set to be 0.\rValues of Flexural Stiffness (EI) must be "
              "specified for all nodes of the wall.\r" + kNodeRangeInterpolation);
+    pileSect_.SetHelpPicture(QStringLiteral("WallStiffness"));
     pileSect_.Add<TIntColumn>({"From Node No. (Start)"}, 0, 0, kNodeMax);
     pileSect_.Add<TIntColumn>({"To Node No. (End)"}, 1, 0, kIntMax);
     pileSect_.Add<TEnumColumn>({kConstantOrInterpolate},
@@ -136,6 +145,7 @@ void TProjectTables::DefineTables() {
     pileSect_.Add<TFloatColumn>({"Flexural Stiffness (EI)"}, "F-L^2");
 
     Describe(soillayer_, 0, "Specify Deflection and Slope on Wall", 1, 10);
+    soillayer_.SetHelpPicture(QStringLiteral("Restraints"));
     soillayer_.Add<TEnumColumn>({kCase}, QStringList{"Specify Deflection", "Specify Slope"});
     soillayer_.Add<TIntColumn>({"Nodal No."}, 0, 0, kNodeMax);
     soillayer_.Add<TFloatColumn>({"Deflection"}, "L");
@@ -144,6 +154,7 @@ void TProjectTables::DefineTables() {
     Describe(boundCond_, 123, "Concentrated Loads on Wall", 1, 20,
              "The concentrated loads are applied at nodal points only (including the specified START and END "
              "nodes).\r" + kNodeRangeInterpolation);
+    boundCond_.SetHelpPicture(QStringLiteral("ConcentratedLoads"));
     boundCond_.Add<TEnumColumn>({kConstantOrInterpolate}, kInterpolationItems);
     boundCond_.Add<TIntColumn>({"From Node No.", "(Start)"}, 0, 0, kNodeMax);
     boundCond_.Add<TIntColumn>({"To Node No.", "(End)"}, 1, 0, kIntMax);
@@ -154,7 +165,7 @@ void TProjectTables::DefineTables() {
     Describe(soilStrength_, 4, "Lateral Spring and Rotation Spring", 1, 20,
              "The spring stiffnesses are applied at nodal points only (including the specified START and END "
              "nodes).\r" + kNodeRangeInterpolation);
-    soilStrength_.SetHelpPicture(kTiebackPicture);
+    soilStrength_.SetHelpPicture(QStringLiteral("Springs"));
     soilStrength_.Add<TEnumColumn>({kConstantOrInterpolate}, kInterpolationItems);
     soilStrength_.Add<TIntColumn>({"From Node No.", "(Start)"}, 0, 0, kIntMax);
     soilStrength_.Add<TIntColumn>({"To Node No.", "(End)"}, 0, kIntMin, kIntMax);
@@ -162,6 +173,7 @@ void TProjectTables::DefineTables() {
     soilStrength_.Add<TFloatColumn>({"Rotational Spr.", "Stiff."}, "F-L/RAD.");
 
     Describe(tiebackTable1_, 77, "Tieback (ground anchor) Table", 1, 20);
+    tiebackTable1_.SetHelpPicture(QStringLiteral("Tieback"));
     tiebackTable1_.Add<TFloatColumn>({"Depth from top", "of wall,"}, "L2");
     tiebackTable1_.Add<TFloatColumn>({"Cross sectional area", "of steel rod,"}, "L1^2");
     tiebackTable1_.Add<TFloatColumn>({"Elastic modulus", "of steel,"}, "F/L^2");
@@ -184,6 +196,7 @@ void TProjectTables::DefineTables() {
              "The unit for point load is lbs or kN \rThe unit for line load is lbs/in. or kN/m \rThe unit for strip "
              "load is lbs/in^2 or kN/m^2 \rFor strip load, Distance X goes from the wall to the middle of the strip "
              "width");
+    surchargeTable_.SetHelpPicture(QStringLiteral("Surcharge"));
     surchargeTable_.Add<TEnumColumn>({"Load Types"}, QStringList{"Point Load", "Line Load", "Strip Load"});
     surchargeTable_.Add<TFloatColumn>({"Load Magnitude"}, "SEE NOTES");
     surchargeTable_.Add<TFloatColumn>({"Distance, X"}, "L1");

@@ -3,6 +3,7 @@
 #include "framework/korvex_settings.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "views/pictures/help_pictures.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -73,6 +74,7 @@ TWallPropertiesForm::TWallPropertiesForm(TProgramData& project, TOpenTable openT
                               QStringLiteral("L"), {});
     layout->addRow(Note(QStringLiteral("(Approx.10% of the wall height)  "), this));
     tolerance_ = AddField(layout, QStringLiteral("Deflection Closure Tolerance"), QStringLiteral("L"), {});
+    layout->addRow(CreateHelpPicture(QStringLiteral("WallNodes"), this));
 }
 
 void TWallPropertiesForm::ShowValues() {
@@ -95,7 +97,13 @@ void TWallPropertiesForm::WriteValues() {
 TWallConfigurationForm::TWallConfigurationForm(TProgramData& project, QWidget* parent)
     : TDataForm(project, {}, parent) {
     setWindowTitle(QStringLiteral("Wall Configuration"));
-    auto* layout = new QVBoxLayout(this);
+    auto* sides = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    sides->addLayout(layout);
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(CreateHelpPicture(QStringLiteral("WallSection"), this), 3);
+    pictures->addWidget(CreateHelpPicture(QStringLiteral("WallPlan"), this), 1);
+    sides->addLayout(pictures, 1);
     auto* group = new QGroupBox(QStringLiteral("Wall Configuration"), this);
     auto* fields = new QFormLayout(group);
     height_ = AddField(fields, QStringLiteral("&Free Height of Wall, H"), QStringLiteral("L2"), {-1000000, 1000000});
@@ -166,6 +174,7 @@ TOptionTableForm::TOptionTableForm(TProgramData& project, TOpenTable openTable, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box_);
     layout->addWidget(button_);
+    layout->addWidget(CreateHelpPicture(table.HelpPicture(), this));
     WatchForChanges(box_);
     connect(box_, &QCheckBox::toggled, this, [this](bool on) {
         button_->setEnabled(on);
@@ -185,6 +194,7 @@ TTableButtonForm::TTableButtonForm(TProgramData& project, TOpenTable openTable, 
     : TDataForm(project, std::move(openTable), parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AddTableButton(buttonCaption, table));
+    layout->addWidget(CreateHelpPicture(table.HelpPicture(), this));
 }
 
 TOptionsForm::TOptionsForm(TProgramData& project, QString& editorPath, QWidget* parent)

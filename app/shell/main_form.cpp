@@ -20,6 +20,7 @@ TMainForm::TMainForm(std::unique_ptr<TUserPrompts> prompts, TWindowFactories fac
     : QMainWindow(parent),
       project_(std::make_unique<TProgramData>(tables_)),
       prompts_(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
+      browser_(std::make_unique<TDesktopBrowser>([this](const QUrl& page) { BrowserFailed(page); })),
       factories_(std::move(factories)),
       programFolder_(QCoreApplication::applicationDirPath()),
       mdi_(new QMdiArea(this)) {

@@ -8,6 +8,7 @@
 #include "project/data_file_format.h"
 #include "project/project_tables.h"
 #include "shell/data_form.h"
+#include "shell/help/web_browser.h"
 #include "shell/recent_files.h"
 #include "framework/widgets/word_processor.h"
 #include "shell/user_prompts.h"
@@ -44,6 +45,8 @@ public:
     // (".rw4d" added when the name has no '.') or starts a new one.
     void StartUp(const QString& commandLineFile);
     void SetProgramFolder(const QString& folder) { programFolder_ = folder; }
+    // The browser that shows the user's guide and the update page.
+    void SetWebBrowser(std::unique_ptr<TWebBrowser> browser) { browser_ = std::move(browser); }
 
     TProgramData& Project() { return *project_; }
     TGraphSet& Graphs() { return graphs_; }
@@ -85,7 +88,8 @@ private:
     void UpdateEarthPressureMenu();
     void UpdateWindowMenu();
     void UpdateStageMenu();
-    void OpenHelpFile(const char* name);
+    void OpenGuide(const QString& page);
+    void BrowserFailed(const QUrl& page);
     void ShowAbout();
     // main_form_stages.cpp
     void SelectStage(int stage);
@@ -156,6 +160,7 @@ private:
     std::unique_ptr<TProgramData> project_;
     TGraphSet graphs_;
     std::unique_ptr<TUserPrompts> prompts_;
+    std::unique_ptr<TWebBrowser> browser_;
     TWindowFactories factories_;
     TRecentFiles recent_;
     bool resultsAvailable_ = false;

@@ -2,11 +2,11 @@
 // items take each time a menu opens.
 #include "project/program_data.h"
 #include "project/stage_files.h"
+#include "shell/help/user_guide.h"
 #include "shell/main_form.h"
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -299,20 +299,32 @@ void TMainForm::UpdateWindowMenu() {
 
 void TMainForm::CreateHelpMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
-    menu->addAction(QStringLiteral("&Contents"), this, [this] { OpenHelpFile("KORVEX_2015.chm"); });
-    menu->addAction(QStringLiteral("&User's Manual"), this, [this] { OpenHelpFile("KORVEX 2015 Users Manual.pdf"); });
-    menu->addAction(QStringLiteral("&Technical Manual"), this, [this] { OpenHelpFile("KorvexTechnicalManual.bat"); });
+    const auto page = [&](const char* name, const QString& text, const char* file, const QKeySequence& key = {}) {
+        QAction* item = Act(name, text, nullptr, key);
+        connect(item, &QAction::triggered, this, [this, file] { OpenGuide(QLatin1String(file)); });
+        menu->addAction(item);
+    };
+    page("HelpContents", QStringLiteral("&Contents"), kGuideContents, QKeySequence::HelpContents);
+    page("HelpUsersManual", QStringLiteral("&User's Manual"), kGuideFirstAnalysis);
+    page("HelpTechnical", QStringLiteral("&Technical Manual"), kGuideTechnical);
     menu->addAction(Act("HelpAbout", QStringLiteral("&About..."), &TMainForm::ShowAbout));
     // The maker's page that tells whether a newer release exists.
-    menu->addAction(QStringLiteral("Check for &Updates"), this, [] {
-        QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.vandre.com/korvex/updates?version=2015.5.21")));
+    QAction* updates = Act("HelpUpdates", QStringLiteral("Check for &Updates"), nullptr);
+    connect(updates, &QAction::triggered, this, [this] {
+        const QUrl page(QStringLiteral("https://www.vandre.com/korvex/updates?version=2015.5.21"));
+        if (!browser_->Open(page)) BrowserFailed(page);
     });
+    menu->addAction(updates);
 }
 
-// A help file or manual that cannot be opened gives no message.
-void TMainForm::OpenHelpFile(const char* name) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(programFolder_).filePath(QLatin1String(name))));
+// A missing guide, or no browser to show it, is told to the user with the
+// file's name.
+void TMainForm::OpenGuide(const QString& page) {
+    if (const QString message = OpenGuidePage(*browser_, programFolder_, page); !message.isEmpty())
+        prompts_->Information(message);
 }
+
+void TMainForm::BrowserFailed(const QUrl& page) { prompts_->Information(NoBrowserMessage(page)); }
 
 void TMainForm::CreateToolBar() {
     QToolBar* bar = addToolBar(QStringLiteral("Tools"));

@@ -5,6 +5,7 @@
 #include "framework/widgets/cell_controls.h"
 #include "framework/widgets/column_width.h"
 #include "framework/widgets/information_box.h"
+#include "views/pictures/help_pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,13 +77,7 @@ void TTableForm::BuildControls() {
     lblComments_->setWordWrap(true);
     lblComments_->setVisible(!table_.Comments().isEmpty());
     layout_->addWidget(lblComments_);
-    // Help pictures are found under the "help" search prefix of the
-    // application's files (QDir::setSearchPaths).
-    imgHelp_ = new QLabel;
-    imgHelp_->setObjectName(QStringLiteral("imgHelp"));
-    imgHelp_->setPixmap(QPixmap(QStringLiteral("help:") + table_.HelpPicture()));
-    imgHelp_->setVisible(!table_.HelpPicture().isEmpty() && !imgHelp_->pixmap().isNull());
-    layout_->addWidget(imgHelp_);
+    if (QWidget* picture = CreateHelpPicture(table_.HelpPicture())) layout_->addWidget(picture);
 }
 
 void TTableForm::Refresh() {

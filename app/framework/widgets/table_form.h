@@ -88,7 +88,6 @@ private:
     QPushButton* btnIns_;
     QPushButton* btnDel_;
     QLabel* lblComments_;
-    QLabel* imgHelp_;
 };
 
 }  // namespace korvex::app

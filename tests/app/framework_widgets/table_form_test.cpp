@@ -6,6 +6,7 @@
 #include "framework/int_column.h"
 #include "framework/table_column.h"
 #include "message_catcher.h"
+#include "views/pictures/sketch_widget.h"
 #include "qstring_printer.h"
 
 #include <QApplication>
@@ -209,4 +210,20 @@ TEST(TableForm, SubTableButtonOpensTheSubTableWindow) {
     layers.SetRowCount(0);
     QApplication::processEvents();
     EXPECT_EQ(TTableForm::Of(*sub), nullptr);
+}
+
+// The table's help picture is drawn below the grid; a table without one, or
+// naming a picture that does not exist, shows none.
+TEST(TableForm, ShowsTheTablesHelpPictureBelowTheGrid) {
+    for (const auto& [picture, shown] : {std::pair{"Tieback", true}, {"", false}, {"NoSuchPicture", false}}) {
+        LoadTable t;
+        t.table.SetHelpPicture(QString::fromLatin1(picture));
+        TTableForm form(t.table);
+        form.show();
+        const auto* drawn = form.findChild<TSketchWidget*>();
+        ASSERT_EQ(drawn != nullptr, shown) << picture;
+        if (!shown) continue;
+        EXPECT_EQ(drawn->objectName(), picture);
+        EXPECT_GT(drawn->geometry().top(), form.Grid().geometry().bottom());
+    }
 }

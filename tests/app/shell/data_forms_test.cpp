@@ -3,10 +3,14 @@
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "shell/data_forms.h"
+#include "views/pictures/sketch_widget.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace korvex::app {
@@ -94,6 +98,52 @@ TEST(DataFormsTest, ClearingTheLoadsBoxSwitchesTheOptionOffOnCommit) {
     ASSERT_TRUE(form.Commit());
     EXPECT_FALSE(f.project.UseLoads);
     EXPECT_TRUE(f.project.IsModified());
+}
+
+QStringList PictureNames(QWidget& form) {
+    QStringList names;
+    for (const TSketchWidget* picture : form.findChildren<TSketchWidget*>()) names << picture->objectName();
+    return names;
+}
+
+TEST(DataFormsTest, EachDataWindowShowsItsExplanatoryPictures) {
+    TFormFixture f;
+    TProjectTables& t = f.tables;
+    const auto options = [&](bool TProgramData::*option, TGridTable& table) {
+        return std::make_unique<TOptionTableForm>(f.project, TDataForm::TOpenTable{}, option, QString(), QString(), table);
+    };
+    const auto button = [&](TGridTable& table) {
+        return std::make_unique<TTableButtonForm>(f.project, TDataForm::TOpenTable{}, QString(), table);
+    };
+    std::vector<std::pair<std::unique_ptr<QWidget>, QStringList>> cases;
+    cases.emplace_back(std::make_unique<TWallPropertiesForm>(f.project, TDataForm::TOpenTable{}),
+                       QStringList{"WallNodes"});
+    cases.emplace_back(std::make_unique<TWallConfigurationForm>(f.project), QStringList{"WallSection", "WallPlan"});
+    cases.emplace_back(options(&TProgramData::UseLoads, t.BoundCond()), QStringList{"ConcentratedLoads"});
+    cases.emplace_back(options(&TProgramData::UseSprings, t.SoilStrength()), QStringList{"Springs"});
+    cases.emplace_back(button(t.TiebackTable1()), QStringList{"Tieback"});
+    cases.emplace_back(button(t.SurchargeTable()), QStringList{"Surcharge"});
+    for (const auto& [form, pictures] : cases) EXPECT_EQ(PictureNames(*form), pictures);
+}
+
+// The short names in the wall-configuration pictures (H, Wa, DWb ...) are
+// those the fields' captions end with.
+TEST(DataFormsTest, WallConfigurationPicturesUseTheFieldsSymbols) {
+    TFormFixture f;
+    TWallConfigurationForm form(f.project);
+    form.ShowValues();
+    QStringList captions;
+    for (const QLabel* label : form.findChildren<QLabel*>()) captions << label->text();
+    int symbols = 0;
+    for (const TSketchWidget* picture : form.findChildren<TSketchWidget*>())
+        for (const QString& text : picture->Sketch().Texts()) {
+            if (text.contains(u' ')) continue;
+            ++symbols;
+            const QString ending = QStringLiteral(", ") + text + QStringLiteral(" (");
+            EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [&](const QString& c) { return c.contains(ending); }))
+                << text.toStdString();
+        }
+    EXPECT_EQ(symbols, 6);  // H, DWb, DWe, Beta, Wa, Wp
 }
 
 }  // namespace
