@@ -85,17 +85,24 @@ TEST(RunAnalysisTest, MissingEngineLibraryIsReportedAndLeavesNoRunFileList) {
     EXPECT_FALSE(shell.form.ResultsAvailable());
 }
 
-TEST(RunAnalysisTest, RunFileListThatCannotBeWrittenIsReportedAndNotRun) {
+TEST(RunAnalysisTest, RunFolderThatCannotBeMadeIsReportedAndWritesNoResults) {
     TShellFixture shell;
+    shell.InstallEngine();
     shell.form.OpenNamedFile(shell.CopyExample(QStringLiteral("cantilever_sheet_pile_english.rw5d")));
-    shell.form.SetProgramFolder(shell.folder.filePath(QStringLiteral("missing")));
+    // The temporary folder named is a file.
+    const std::optional<QByteArray> temporary =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", shell.CopyExample(QStringLiteral("cantilever_sand_generated_english.rw5d")).toLocal8Bit());
     shell.prompts->messages.clear();
 
     shell.form.CompRunClick();
 
+    temporary ? qputenv("TMPDIR", *temporary) : qunsetenv("TMPDIR");
     ASSERT_EQ(shell.prompts->messages.size(), 1);
-    EXPECT_TRUE(shell.prompts->messages.first().startsWith(QStringLiteral("Cannot write the run file list")));
+    EXPECT_TRUE(shell.prompts->messages.first().contains(QStringLiteral("failed: no temporary folder to run in")))
+        << shell.prompts->messages.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(shell.folder.filePath(QStringLiteral("cantilever_sheet_pile_english.rw5o"))));
+    EXPECT_FALSE(shell.form.ResultsAvailable());
 }
 
 TEST(RunAnalysisTest, UnsavedNewProjectWhoseNameIsCancelledIsNotRun) {
