@@ -20,13 +20,6 @@ using korvex::test::RunFolder;
 
 namespace {
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string contentOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -70,7 +63,7 @@ TEST(AnalysisRun, CompletedRunPutsItsResultsBesideTheDataFileAndNothingElse) {
 
     ASSERT_EQ(outcome.status, RunStatus::Completed) << outcome.reason;
     for (const char* result : {"wall.rw5o", "wall.rw5p", "wall.rw5r"}) EXPECT_EQ(folder.read(result), "results of data");
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"wall.rw5d", "wall.rw5o", "wall.rw5p", "wall.rw5r"}));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"wall.rw5d", "wall.rw5o", "wall.rw5p", "wall.rw5r"}));
     EXPECT_NE(engine.folder, folder.path());
     EXPECT_NE(engine.folder, here);
     EXPECT_FALSE(fs::exists(engine.folder)) << "the run folder goes with the run";
@@ -119,7 +112,7 @@ TEST(AnalysisRun, FailedRunLeavesThePreviousResultsAsTheyWere) {
         EXPECT_TRUE(outcome.reason.ends_with("the results of the previous run were left as they were")) << c.what;
         for (const char* result : {"wall.rw5o", "wall.rw5p", "wall.rw5r"})
             EXPECT_EQ(folder.read(result), "previous") << c.what << ": " << result;
-        EXPECT_EQ(namesIn(folder.path()).size(), 4u) << c.what;
+        EXPECT_EQ(folder.names().size(), 4u) << c.what;
     }
 }
 
@@ -129,7 +122,7 @@ TEST(AnalysisRun, EngineOfAnotherInterfaceWritesNothing) {
     const RunOutcome outcome =
         runAnalysis(folder.file("wall.rw5d"), [](std::int32_t) -> std::int32_t { return 1; });
     EXPECT_EQ(outcome.status, RunStatus::InterfaceMismatch);
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"wall.rw5d"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"wall.rw5d"});
 }
 
 TEST(AnalysisRun, DataFilesThatCannotBeRunSafelyAreRefusedBeforeAnythingIsWritten) {
@@ -150,7 +143,7 @@ TEST(AnalysisRun, DataFilesThatCannotBeRunSafelyAreRefusedBeforeAnythingIsWritte
         RunFolder folder;
         if (c.name != "missing.rw5d" && c.name.size() < 4100) folder.write(c.name, "data");
         fs::create_directory(folder.file("plotted.rw5p"));
-        const auto before = namesIn(folder.path());
+        const auto before = folder.names();
         FakeEngine engine;
 
         const RunOutcome outcome = runAnalysis(folder.file(c.name), engine.entry());
@@ -158,7 +151,7 @@ TEST(AnalysisRun, DataFilesThatCannotBeRunSafelyAreRefusedBeforeAnythingIsWritte
         EXPECT_EQ(outcome.status, RunStatus::NotStarted) << c.name;
         EXPECT_NE(outcome.reason.find(c.reason), std::string::npos) << outcome.reason;
         EXPECT_EQ(engine.calls, 0) << c.name;
-        EXPECT_EQ(namesIn(folder.path()), before) << c.name;
+        EXPECT_EQ(folder.names(), before) << c.name;
     }
 }
 
@@ -190,7 +183,7 @@ TEST(AnalysisRun, FolderThatCannotBeWrittenIsRefused) {
 
     chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(failed, 0);
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"wall.rw5d"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"wall.rw5d"});
 }
 
 }  // namespace

@@ -13,14 +13,6 @@ using korvex::test::RunFolder;
 
 namespace {
 
-// Names in the folder, so that a test sees every file a step left behind.
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(FileReplacement, NewContentTakesThePlaceOfTheOldWithItsPermissions) {
     RunFolder folder;
     folder.write("wall.rw5d", "old");
@@ -32,7 +24,7 @@ TEST(FileReplacement, NewContentTakesThePlaceOfTheOldWithItsPermissions) {
     struct stat written {};
     stat(folder.file("wall.rw5d").c_str(), &written);
     EXPECT_EQ(written.st_mode & 0777, 0640u);
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"wall.rw5d"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"wall.rw5d"});
 }
 
 TEST(FileReplacement, FileReachedThroughALinkIsReplacedWhereItLies) {
@@ -58,7 +50,7 @@ TEST(FileReplacement, WriteThatCannotBeCompletedLeavesTheOldFileAndNoTemporaryOn
     EXPECT_NE(fault->find("cannot write " + folder.file("wall.rw5d").string() + ": File too large"), std::string::npos)
         << *fault;
     EXPECT_EQ(folder.read("wall.rw5d"), "old");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"wall.rw5d"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"wall.rw5d"});
 }
 
 TEST(FileReplacement, FolderThatCannotBeWrittenIsNamedInTheReason) {
@@ -69,7 +61,7 @@ TEST(FileReplacement, FolderThatCannotBeWrittenIsNamedInTheReason) {
 
     ASSERT_TRUE(fault);
     EXPECT_EQ(*fault, "cannot create a file in the folder " + folder.file("file").string() + ": Not a directory");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"file"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"file"});
 }
 
 }  // namespace
