@@ -27,11 +27,17 @@ std::string contentOf(const fs::path& file) {
     return text.str();
 }
 
-struct FakeEngine {
+// What a stand-in engine does besides reading its files.
+struct Behaviour {
     int result = 0;
     bool writesPlotData = true;
-    std::string message;  // written on the standard error stream
+    const char* message = "";  // written on the standard error stream
+};
 
+struct FakeEngine {
+    explicit FakeEngine(Behaviour does = {}) : behaviour(does) {}
+
+    Behaviour behaviour;
     int calls = 0;
     fs::path folder;  // the working directory of the call
     std::vector<std::string> runFileList;
@@ -44,9 +50,9 @@ struct FakeEngine {
         const std::string data = contentOf(runFileList.at(4));
         std::ofstream("BMWALL.001") << "scratch";
         for (size_t line = 5; line < 8; ++line)
-            if (line != 6 || writesPlotData) std::ofstream(runFileList.at(line)) << "results of " << data;
-        std::cerr << message;
-        return code == 21 ? result : 1;
+            if (line != 6 || behaviour.writesPlotData) std::ofstream(runFileList.at(line)) << "results of " << data;
+        std::cerr << behaviour.message;
+        return code == 21 ? behaviour.result : 1;
     }
     korvex::run::EntryPoint entry() {
         return [this](std::int32_t code) { return (*this)(code); };
@@ -93,19 +99,20 @@ TEST(AnalysisRun, LongPathReachesTheEngineThroughShortNames) {
 TEST(AnalysisRun, FailedRunLeavesThePreviousResultsAsTheyWere) {
     struct Case {
         const char* what;
-        FakeEngine engine;
+        Behaviour behaviour;
         std::string reason;
     };
-    Case cases[] = {
+    const Case cases[] = {
         {"the engine cannot write a file", {2, true, " CANNOT WRITE THE PLOT-DATA FILE "}, "CANNOT WRITE THE PLOT-DATA FILE"},
         {"the engine writes no plot-data file", {0, false, ""}, "the engine wrote no plot-data file"},
     };
-    for (Case& c : cases) {
+    for (const Case& c : cases) {
         RunFolder folder;
         folder.write("wall.rw5d", "data");
         for (const char* result : {"wall.rw5o", "wall.rw5p", "wall.rw5r"}) folder.write(result, "previous");
+        FakeEngine engine(c.behaviour);
 
-        const RunOutcome outcome = runAnalysis(folder.file("wall.rw5d"), c.engine.entry());
+        const RunOutcome outcome = runAnalysis(folder.file("wall.rw5d"), engine.entry());
 
         EXPECT_EQ(outcome.status, RunStatus::Failed) << c.what;
         EXPECT_NE(outcome.reason.find(c.reason), std::string::npos) << outcome.reason;
