@@ -208,8 +208,9 @@ TEST_F(EngineRun, ResultFileThatCannotBeCreatedEndsTheCallAndIsNamed) {
         EXPECT_EQ(runEngine(21, here.path()), 2) << c.named;
         const std::string message = " CANNOT CREATE THE " + c.named + " " + here.file("file").string() + "/wall.rw5";
         EXPECT_NE(testing::internal::GetCapturedStderr().find(message), std::string::npos) << c.named;
-        if (c.named != "REPORT FILE")
+        if (c.named != "REPORT FILE") {
             EXPECT_NE(here.read("wall.rw5o").find("ERROR -- CANNOT CREATE THE " + c.named), std::string::npos);
+        }
     }
 }
 
