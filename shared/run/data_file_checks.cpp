@@ -51,6 +51,7 @@ std::optional<std::string> refusalOf(const fs::path& dataFile) {
     if (auto tooLong = lengthRefusal(dataFile, "data file")) return tooLong;
     std::error_code ec;
     if (!fs::is_regular_file(dataFile, ec)) return std::string("no such data file");
+    if (::access(dataFile.c_str(), R_OK) != 0) return std::string("cannot read the data file: ") + std::strerror(errno);
     for (ResultKind kind : kResultKinds)
         if (auto refusal = resultFileRefusal(resultFile(dataFile, kind), kind)) return refusal;
     const fs::path folder = dataFile.parent_path();

@@ -1,6 +1,7 @@
 // What is checked before a run writes anything: the data file's name can be
-// carried to the engine and shown in the report, the result files beside it
-// can be created under their full names, and their folder can be written.
+// carried to the engine and shown in the report, the file can be read, the
+// result files beside it can be created under their full names, and their
+// folder can be written.
 #pragma once
 
 #include <filesystem>

@@ -175,22 +175,34 @@ int asUnprivilegedUser(Check check) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(AnalysisRun, FolderThatCannotBeWrittenIsRefused) {
-    RunFolder folder;
-    folder.write("wall.rw5d", "data");
-    chmod(folder.path().c_str(), 0555);
+// Permissions that keep the user from reading the data file or from writing
+// the results beside it.
+TEST(AnalysisRun, DataFileOrFolderWithoutPermissionIsRefused) {
+    const struct {
+        mode_t folder, data;
+        const char* reason;
+    } cases[] = {
+        {0555, 0644, "cannot write the results in the folder "},
+        {0777, 0600, "cannot read the data file"},
+    };
+    for (const auto& c : cases) {
+        RunFolder folder;
+        folder.write("wall.rw5d", "data");
+        chmod(folder.file("wall.rw5d").c_str(), c.data);
+        chmod(folder.path().c_str(), c.folder);
 
-    const int failed = asUnprivilegedUser([&folder] {
-        FakeEngine engine;
-        const RunOutcome outcome = runAnalysis(folder.file("wall.rw5d"), engine.entry());
-        const std::string reason =
-            "cannot write the results in the folder " + folder.path().string() + ": Permission denied";
-        return outcome.status == RunStatus::NotStarted && outcome.reason == reason && engine.calls == 0 ? 0 : 1;
-    });
+        const int failed = asUnprivilegedUser([&folder, &c] {
+            FakeEngine engine;
+            const RunOutcome outcome = runAnalysis(folder.file("wall.rw5d"), engine.entry());
+            const bool told =
+                outcome.reason.starts_with(c.reason) && outcome.reason.ends_with(": Permission denied");
+            return outcome.status == RunStatus::NotStarted && told && engine.calls == 0 ? 0 : 1;
+        });
 
-    chmod(folder.path().c_str(), 0755);
-    EXPECT_EQ(failed, 0);
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"wall.rw5d"});
+        chmod(folder.path().c_str(), 0755);
+        EXPECT_EQ(failed, 0) << c.reason;
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"wall.rw5d"}) << c.reason;
+    }
 }
 
 }  // namespace
