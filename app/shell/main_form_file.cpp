@@ -59,6 +59,14 @@ void PrepareStageFiles(TProgramData& project, QStatusBar* status) {
     ReadStageBlock(project.StageFileName, project);
 }
 
+// Why the file cannot be opened for reading, or nothing when it can.
+std::optional<QString> WhyUnopenable(const QString& fileName) {
+    if (QFileInfo(fileName).isDir()) return QStringLiteral("It is a folder.");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool TMainForm::AskToSaveChanges() {
@@ -104,12 +112,10 @@ void TMainForm::OpenNamedFile(const QString& fileName, std::optional<TDataFileFo
     const QString name = QFileInfo(fileName).absoluteFilePath();
     // A file that cannot be opened at all (a recent file since removed)
     // leaves the current project as it was.
-    QFile probe(name);
-    if (QFileInfo(name).isDir() || !probe.open(QIODevice::ReadOnly)) {
-        ShowUnreadFile(name, QFileInfo(name).isDir() ? QStringLiteral("It is a folder.") : probe.errorString());
+    if (const std::optional<QString> reason = WhyUnopenable(name)) {
+        ShowUnreadFile(name, *reason);
         return;
     }
-    probe.close();
     QDir::setCurrent(QFileInfo(name).absolutePath());
     CloseChildWindows();
     TReadResult read = ReadProject(name, format.value_or(FormatFromFileName(name)), tables_);
