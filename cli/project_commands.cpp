@@ -54,11 +54,14 @@ QByteArray stagedProjectText(const QString& fileName, TProgramData& project) {
 // Whether two names lead to one file: through symbolic links, "..", or as
 // hard links of one file.
 bool sameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec, ecA, ecB;
+    std::error_code ec;
     if (fs::equivalent(a, b, ec)) return true;
-    const fs::path realA = fs::weakly_canonical(fs::absolute(a), ecA);
-    const fs::path realB = fs::weakly_canonical(fs::absolute(b), ecB);
-    return !ecA && !ecB && realA == realB;
+    const auto real = [](const fs::path& name) {
+        std::error_code failed;
+        const fs::path resolved = fs::weakly_canonical(fs::absolute(name, failed), failed);
+        return failed ? fs::path() : resolved;
+    };
+    return !real(a).empty() && real(a) == real(b);
 }
 
 }  // namespace
