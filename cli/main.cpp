@@ -5,6 +5,7 @@
 #include "results_command.h"
 #endif
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,12 +18,15 @@ const char* const kHelp =
     "Commands:\n"
     "  run PROJECT...   Analyse each data file (.rw5d) with the engine library, as the\n"
     "                   desktop application does. Each run works in its own private\n"
-    "                   temporary folder; the report (.rw5o), plot-data file (.rw5p) and\n"
-    "                   run notes (.rw5r) are written next to the data file. Prints, per\n"
-    "                   problem, the title, the iterations and warnings, the largest\n"
-    "                   deflection, moment and shear with their depths and the tieback\n"
-    "                   forces. Exit status: 0 every run completed, 2 a run ended on a\n"
-    "                   data error (its message is printed), 1 usage or file errors.\n"
+    "                   temporary folder (under TMPDIR); the report (.rw5o), plot-data\n"
+    "                   file (.rw5p) and run notes (.rw5r) are put next to the data file\n"
+    "                   only when all three were written, so a failed run leaves the\n"
+    "                   previous results as they were. Prints, per problem, the title,\n"
+    "                   the iterations and warnings, the largest deflection, moment and\n"
+    "                   shear with their depths and the tieback forces. Exit status:\n"
+    "                   0 every run completed, 2 a run ended on a data error (its message\n"
+    "                   is printed), 1 usage or file errors (a data file that cannot be\n"
+    "                   read or named, results that cannot be written).\n"
 #ifdef KORVEX_WITH_PROJECT_MODEL
     "  results PROJECT [--csv DIR]\n"
     "                   Read the plot-data file (.rw5p) beside the data file as the desktop\n"
@@ -42,13 +46,19 @@ const char* const kHelp =
     "  upgrade OLD [-o NEW.rw5d]\n"
     "                   Read a data file of any supported version (.rwd, .rw4d, .rw5d)\n"
     "                   and write it in the current format, by default beside it with the\n"
-    "                   extension .rw5d. The source file is never overwritten.\n"
+    "                   extension .rw5d. The source file is never overwritten, not even\n"
+    "                   through a link; the new file takes the place of an old one only\n"
+    "                   when it was written in full. Exit status: 0 written, 1 usage,\n"
+    "                   reading or writing failed.\n"
 #endif
     "  --help           Show this text.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file that outgrows the size limit fails to be written, and the
+    // command says so, instead of ending the process halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         std::cout << kHelp;

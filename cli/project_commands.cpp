@@ -7,12 +7,19 @@
 #include "project/input_check.h"
 #include "project/program_data.h"
 #include "project/stage_files.h"
+#include "qt_file_names.h"
+#include "run/file_replacement.h"
+#include "run/result_files.h"
+#include "terminal_text.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <iostream>
+
+namespace fs = std::filesystem;
 
 namespace korvex::cli {
 namespace {
@@ -20,11 +27,9 @@ namespace {
 using namespace korvex::app;
 
 // Reads a project file; prints the reader's message when the file is incomplete.
-TReadResult readProject(const std::string& name, TProjectTables& tables) {
-    const QString fileName = QString::fromStdString(name);
+TReadResult readProject(const std::string& name, const QString& fileName, TProjectTables& tables) {
     TReadResult result = ReadProject(fileName, FormatFromFileName(fileName), tables);
-    if (!result.error.isEmpty())
-        std::cerr << name << ": " << result.error.toStdString() << "\n";
+    if (!result.error.isEmpty()) std::cerr << name << ": " << terminalText(result.error) << "\n";
     return result;
 }
 
@@ -46,9 +51,17 @@ QByteArray stagedProjectText(const QString& fileName, TProgramData& project) {
     return text;
 }
 
-QString defaultUpgradeName(const QString& oldName) {
-    const QFileInfo info(oldName);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".rw5d"));
+// Whether two names lead to one file: through symbolic links, "..", or as
+// hard links of one file.
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    const auto real = [](const fs::path& name) {
+        std::error_code failed;
+        const fs::path resolved = fs::weakly_canonical(fs::absolute(name, failed), failed);
+        return failed ? fs::path() : resolved;
+    };
+    return !real(a).empty() && real(a) == real(b);
 }
 
 }  // namespace
@@ -58,11 +71,12 @@ int checkCommand(const std::vector<std::string>& args) {
         std::cerr << "usage: korvex check PROJECT\n";
         return 1;
     }
+    QtFileNames names;
     TProjectTables tables;
-    TReadResult read = readProject(args[0], tables);
+    TReadResult read = readProject(args[0], names.reach(args[0]), tables);
     if (!read.error.isEmpty() || !read.project) return 1;
     if (const auto warning = CheckInput(*read.project)) {
-        std::cout << args[0] << ": " << warning->toStdString() << "\n";
+        std::cout << args[0] << ": " << terminalText(*warning) << "\n";
         return 1;
     }
     std::cout << args[0] << ": ready to run\n";
@@ -74,25 +88,30 @@ int upgradeCommand(const std::vector<std::string>& args) {
         std::cerr << "usage: korvex upgrade OLD [-o NEW.rw5d]\n";
         return 1;
     }
-    const QString oldName = QString::fromStdString(args[0]);
-    const QString newName = args.size() == 3 ? QString::fromStdString(args[2]) : defaultUpgradeName(oldName);
-    if (QFileInfo(newName).absoluteFilePath() == QFileInfo(oldName).absoluteFilePath()) {
+    const fs::path oldName = args[0];
+    const fs::path newName = args.size() == 3 ? fs::path(args[2]) : run::withExtension(oldName, ".rw5d");
+    if (sameFile(oldName, newName)) {
         std::cerr << args[0] << ": the upgraded project would replace its source; name another file with -o\n";
         return 1;
     }
+    QtFileNames names;
+    const QString source = names.reach(args[0]);
     TProjectTables tables;
-    TReadResult read = readProject(args[0], tables);
+    TReadResult read = readProject(args[0], source, tables);
     if (!read.error.isEmpty() || !read.project) return 1;
+    QByteArray text;
     try {
         TProgramData& project = *read.project;
-        const QByteArray text =
-            project.StageCount > 1 ? stagedProjectText(oldName, project) : ProjectFileText(project);
-        SaveFileSafely(newName, text);
+        text = project.StageCount > 1 ? stagedProjectText(source, project) : ProjectFileText(project);
     } catch (const EKorvexError& e) {
-        std::cerr << args[0] << ": " << e.what() << "\n";
+        std::cerr << args[0] << ": " << terminalText(e.Message()) << "\n";
         return 1;
     }
-    std::cout << args[0] << " -> " << newName.toStdString() << "\n";
+    if (const auto fault = run::replaceFile(newName, std::string_view(text.constData(), text.size()))) {
+        std::cerr << args[0] << ": " << *fault << "\n";
+        return 1;
+    }
+    std::cout << args[0] << " -> " << newName.string() << "\n";
     return 0;
 }
 

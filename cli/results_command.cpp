@@ -6,66 +6,62 @@
 #include "project/data_file_reader.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
+#include "qt_file_names.h"
+#include "run/file_replacement.h"
+#include "run/result_files.h"
+#include "terminal_text.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+
+namespace fs = std::filesystem;
 
 namespace korvex::cli {
 namespace {
 
 struct ResultsArguments {
-    QString project;
-    std::optional<QString> csvFolder;
+    std::string project;
+    std::optional<fs::path> csvFolder;
 };
 
 std::optional<ResultsArguments> parseArguments(const std::vector<std::string>& args) {
     ResultsArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--csv" && i + 1 < args.size() && !parsed.csvFolder) {
-            parsed.csvFolder = QString::fromStdString(args[++i]);
-        } else if (parsed.project.isEmpty() && !args[i].starts_with("--")) {
-            parsed.project = QString::fromStdString(args[i]);
+            parsed.csvFolder = args[++i];
+        } else if (parsed.project.empty() && !args[i].starts_with("--")) {
+            parsed.project = args[i];
         } else {
             return std::nullopt;
         }
     }
-    if (parsed.project.isEmpty()) return std::nullopt;
+    if (parsed.project.empty()) return std::nullopt;
     return parsed;
-}
-
-QString plotDataFileOf(const QString& project) {
-    const QFileInfo info(project);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".rw5p"));
-}
-
-bool writeFile(const QString& name, const QString& text) {
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0 && file.flush();
 }
 
 // Prints every exportable graph that holds points, or writes one file per
 // graph into the folder; returns false when a file cannot be written.
-bool emitGraphs(app::TGraphSet& graphs, const std::optional<QString>& folder) {
-    if (folder && !QDir().mkpath(*folder)) {
-        std::cerr << "korvex results: cannot create the folder " << folder->toStdString() << "\n";
+bool emitGraphs(app::TGraphSet& graphs, const std::optional<fs::path>& folder) {
+    std::error_code ec;
+    if (folder && !fs::create_directories(*folder, ec) && ec) {
+        std::cerr << "korvex results: cannot create the folder " << folder->string() << ": " << ec.message() << "\n";
         return false;
     }
     for (app::TGraphPlot* graph : graphs.ExportGraphs()) {
         if (graph->PointCount(app::kMainCurves) == 0) continue;
-        const QString csv = app::GraphCsv(*graph);
+        const std::string csv = app::GraphCsv(*graph).toStdString();
         if (!folder) {
-            std::cout << graph->Caption.toStdString() << "\n" << csv.toStdString() << "\n";
+            std::cout << graph->Caption.toStdString() << "\n" << csv << "\n";
             continue;
         }
-        const QString name = QDir(*folder).filePath(app::GraphFileName(*graph));
-        if (!writeFile(name, csv)) {
-            std::cerr << "korvex results: cannot write " << name.toStdString() << "\n";
+        const fs::path name = *folder / app::GraphFileName(*graph).toStdString();
+        if (const auto fault = run::replaceFile(name, csv)) {
+            std::cerr << "korvex results: " << *fault << "\n";
             return false;
         }
-        std::cout << name.toStdString() << "\n";
+        std::cout << name.string() << "\n";
     }
     return true;
 }
@@ -78,24 +74,27 @@ int resultsCommand(const std::vector<std::string>& args) {
         std::cerr << "usage: korvex results PROJECT [--csv DIR]\n";
         return 1;
     }
-    const QString& project = parsed->project;
-    const QString plotData = plotDataFileOf(project);
-    if (!QFileInfo(project).isFile() || !QFileInfo(plotData).isFile()) {
-        std::cerr << project.toStdString() << ": needs the data file and its plot-data file "
-                  << plotData.toStdString() << " (analyse it with korvex run)\n";
+    const std::string& project = parsed->project;
+    const fs::path plotData = run::resultFile(project, run::ResultKind::PlotData);
+    QtFileNames names;
+    const QString projectName = names.reach(project);
+    const QString plotDataName = names.reach(plotData.string());
+    if (!QFileInfo(projectName).isFile() || !QFileInfo(plotDataName).isFile()) {
+        std::cerr << project << ": needs the data file and its plot-data file " << plotData.string()
+                  << " (analyse it with korvex run)\n";
         return 1;
     }
     app::TProjectTables tables;
-    const app::TReadResult read = app::ReadProject(project, app::FormatFromFileName(project), tables);
+    const app::TReadResult read = app::ReadProject(projectName, app::FormatFromFileName(projectName), tables);
     if (!read.error.isEmpty()) {
-        std::cerr << project.toStdString() << ": " << read.error.toStdString() << "\n";
+        std::cerr << project << ": " << terminalText(read.error) << "\n";
         return 1;
     }
     app::TGraphSet graphs;
-    const bool complete = graphs.LoadPlotData(plotData, app::PlotProjectOf(*read.project), false);
+    const bool complete = graphs.LoadPlotData(plotDataName, app::PlotProjectOf(*read.project), false);
     if (!emitGraphs(graphs, parsed->csvFolder)) return 1;
     if (complete) return 0;
-    std::cerr << plotData.toStdString() << ": " << QString(graphs.LastReadError()).replace(QLatin1Char('\r'), QLatin1Char(' ')).toStdString()
+    std::cerr << plotData.string() << ": " << terminalText(graphs.LastReadError())
               << "\nThe graphs hold what was read before it.\n";
     return 2;
 }

@@ -29,6 +29,11 @@ void readReport(std::istream& in, RunSummary& run) {
     bool inTiebacks = false;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A data error may end the run before the first problem's heading.
+        if (startsWith(line, "     ERROR") || startsWith(line, "     TOO MUCH DATA")) {
+            run.dataError = trim(line);
+            continue;
+        }
         if (line.find("KORVEX for Windows, Version") != std::string::npos) {
             run.problems.emplace_back();
             inTiebacks = false;
@@ -51,8 +56,6 @@ void readReport(std::istream& in, RunSummary& run) {
             const auto w = words(line);
             if (w.size() == 6 && w[0].find_first_not_of("0123456789") == std::string::npos)
                 p.tiebackForces.push_back(std::atof(w[5].c_str()));
-        } else if (startsWith(line, "     ERROR") || startsWith(line, "     TOO MUCH DATA")) {
-            run.dataError = trim(line);
         }
     }
 }

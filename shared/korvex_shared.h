@@ -36,6 +36,15 @@ inline constexpr int kLongTermFollows = 9;
 // Interface code the engine entry point accepts.
 inline constexpr int kInterfaceCode = 21;
 
+// Results of the engine entry point: the run took place (whatever the
+// analysis found; its findings are in the report), the interface code was
+// refused (nothing was read or written), or a result file could not be
+// created or written in full (the engine names it on the standard error
+// stream, and in the report when the report itself could be written).
+inline constexpr int kRunTookPlace = 0;
+inline constexpr int kInterfaceRefused = 1;
+inline constexpr int kResultFileFailed = 2;
+
 // Version text written as line 1 of the run file list.
 inline constexpr const char* kVersionText = "2015.5.21";
 

@@ -9,8 +9,9 @@
 #include "project/soil_properties.h"
 
 #include "korvex_shared.h"
+#include "run/file_replacement.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <QStringList>
 
 namespace korvex::app {
@@ -222,10 +223,9 @@ QByteArray StageBlockText(TProgramData& project) {
 }
 
 void SaveFileSafely(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) throw EInOutError(file.errorString());
-    file.write(bytes);
-    if (!file.commit()) throw EInOutError(file.errorString());
+    if (const auto fault = run::replaceFile(QFile::encodeName(fileName).toStdString(),
+                                            std::string_view(bytes.constData(), bytes.size())))
+        throw EInOutError(QString::fromStdString(*fault));
 }
 
 void WriteProject(TProgramData& project) {

@@ -23,7 +23,9 @@ void WriteProject(TProgramData& project);
 // Writes StageFileName.
 void WriteStageBlock(TProgramData& project);
 
-// Replaces the file with the bytes through a temporary file.
+// Replaces the file with the bytes through a temporary file beside it, every
+// write checked and the file flushed to disk before it takes the old one's
+// place; raises EInOutError with the reason, the old file left as it was.
 void SaveFileSafely(const QString& fileName, const QByteArray& bytes);
 
 // The line that opens stage block 2 and later: " Stage No : " and the number.

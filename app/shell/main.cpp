@@ -3,8 +3,12 @@
 #include "shell/main_form.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char* argv[]) {
+    // A file that outgrows the size limit fails to be written, and the user
+    // is told, instead of the program ending with unsaved data.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVEX 2015"));
     QApplication::setOrganizationName(QStringLiteral("Vandre"));

@@ -112,6 +112,8 @@ private:
     void NewProject();
     void ReplaceProject(std::unique_ptr<TProgramData> project);
     void AfterProjectChange();
+    // Tells that the file could not be read, and why.
+    void ShowUnreadFile(const QString& fileName, const QString& reason);
     void AddRecentFile(const QString& fileName);
     bool WriteProjectFile();
     void ReadSettings();

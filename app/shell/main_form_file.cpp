@@ -59,6 +59,14 @@ void PrepareStageFiles(TProgramData& project, QStatusBar* status) {
     ReadStageBlock(project.StageFileName, project);
 }
 
+// Why the file cannot be opened for reading, or nothing when it can.
+std::optional<QString> WhyUnopenable(const QString& fileName) {
+    if (QFileInfo(fileName).isDir()) return QStringLiteral("It is a folder.");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool TMainForm::AskToSaveChanges() {
@@ -102,25 +110,41 @@ void TMainForm::FileOpenClick() {
 
 void TMainForm::OpenNamedFile(const QString& fileName, std::optional<TDataFileFormat> format) {
     const QString name = QFileInfo(fileName).absoluteFilePath();
+    // A file that cannot be opened at all (a recent file since removed)
+    // leaves the current project as it was.
+    if (const std::optional<QString> reason = WhyUnopenable(name)) {
+        ShowUnreadFile(name, *reason);
+        return;
+    }
     QDir::setCurrent(QFileInfo(name).absolutePath());
     CloseChildWindows();
     TReadResult read = ReadProject(name, format.value_or(FormatFromFileName(name)), tables_);
+    if (!read.error.isEmpty()) {
+        // The reading has already emptied the project tables. A file that is
+        // not a project, or not a whole one, must not become the project's
+        // file, or the next Save would overwrite it: a new project takes
+        // the place of the old one.
+        NewProject();
+        ShowUnreadFile(name, read.error);
+        return;
+    }
     ReplaceProject(std::move(read.project));
     UpdateCaption();
-    if (!read.error.isEmpty()) {
-        prompts_->Information(read.error);
-    } else {
-        if (QFileInfo::exists(ResultFileName(name, ".rw5p"))) LoadResults(false);
-        AddRecentFile(name);
-        prompts_->Information(QStringLiteral("Data file: ") + DisplayName(name) +
-                              QStringLiteral(", has been read by KORVEX 2015"));
-    }
+    if (QFileInfo::exists(ResultFileName(name, ".rw5p"))) LoadResults(false);
+    AddRecentFile(name);
+    prompts_->Information(QStringLiteral("Data file: ") + DisplayName(name) +
+                          QStringLiteral(", has been read by KORVEX 2015"));
     try {
         if (project_->StageCount > 1) PrepareStageFiles(*project_, statusBar());
     } catch (const EKorvexError& error) {
         prompts_->Information(error.Message());
     }
     AfterProjectChange();
+}
+
+void TMainForm::ShowUnreadFile(const QString& fileName, const QString& reason) {
+    prompts_->Information(QStringLiteral("Data file: ") + fileName +
+                          QStringLiteral(", could not be read by KORVEX 2015.\r") + reason);
 }
 
 bool TMainForm::FileSaveClick() {

@@ -1,23 +1,20 @@
 #include "shell/run_controller.h"
 
 #include "framework/decimal_separator.h"
-#include "korvex_shared.h"
+#include "run/analysis_run.h"
 #include "shell/dynamic_library.h"
-#include "shell/run_file_list.h"
 #include "shell/user_prompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <optional>
 
 namespace korvex::app {
 namespace {
 
 using TEntryPoint = int (*)(int);
 
-// The engine keeps process-wide storage and fixed scratch-file names in the
-// working directory, so at most one call may run at a time.
+// The engine keeps process-wide storage, so at most one call may run at a time.
 bool engineInUse = false;
 
 class TEngineInUse {
@@ -26,35 +23,13 @@ public:
     ~TEngineInUse() { engineInUse = false; }
 };
 
-// Works in the program folder for the run and returns to where it was, so
-// that names shown relative to the user's folder stay as they were.
-class TWorkingFolder {
-public:
-    explicit TWorkingFolder(const QString& folder) : previous_(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~TWorkingFolder() { QDir::setCurrent(previous_); }
-
-private:
-    QString previous_;
-};
-
-// The run file list exists only while the run lasts, whatever way it ends.
-class TRunFileList {
-public:
-    TRunFileList(const QString& folder, const QString& dataFile)
-        : path_(QDir(folder).filePath(QLatin1String(kRunFileListName))) {
-        WriteRunFileList(folder, dataFile);
-    }
-    ~TRunFileList() { QFile::remove(path_); }
-
-private:
-    QString path_;
-};
-
 class TWaitCursor {
 public:
     TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -66,28 +41,8 @@ TRunOutcome TRunController::Run(const QString& dataFile) {
         prompts_.Information(QStringLiteral("Attempt to reinitialize DLL"));
         return TRunOutcome::NotRun;
     }
-    TPointSeparator point;
-    TWorkingFolder here(programFolder_);
-    // A run file list that cannot be written is told to the user; no run takes place.
-    std::optional<TRunFileList> list;
-    try {
-        list.emplace(programFolder_, dataFile);
-    } catch (const EKorvexError& error) {
-        prompts_.Information(error.Message());
-        return TRunOutcome::NotRun;
-    }
-    const TRunOutcome outcome = CallEngine();
-    if (outcome == TRunOutcome::Refused)
-        prompts_.Information(QStringLiteral("Computations can not be performed. Executable files are not consistent.\r"
-                                            "You may need to reinstall the program."));
-    if (outcome == TRunOutcome::Completed)
-        prompts_.Information(QStringLiteral(
-            "Computations are completed. Please, check output file for results or error messages."));
-    return outcome;
-}
-
-TRunOutcome TRunController::CallEngine() {
     TEngineInUse inUse;
+    TPointSeparator point;
     TDynamicLibrary library;
     TEntryPoint entry = nullptr;
     try {
@@ -101,8 +56,33 @@ TRunOutcome TRunController::CallEngine() {
         prompts_.Information(QStringLiteral("Attempt to initialize DLL failed"));
         return TRunOutcome::NotRun;
     }
-    TWaitCursor wait;
-    return entry(shared::kInterfaceCode) == 1 ? TRunOutcome::Refused : TRunOutcome::Completed;
+    return CallEngine(dataFile, entry);
+}
+
+TRunOutcome TRunController::CallEngine(const QString& dataFile, TEntryPoint entry) {
+    run::RunOutcome outcome;
+    {
+        TWaitCursor wait;
+        outcome = run::runAnalysis(QFile::encodeName(dataFile).toStdString(), entry);
+    }
+    switch (outcome.status) {
+    case run::RunStatus::NotStarted:
+        prompts_.Information(QStringLiteral("Computations can not be performed for %1: %2.")
+                                 .arg(dataFile, Text(outcome.reason)));
+        return TRunOutcome::NotRun;
+    case run::RunStatus::InterfaceMismatch:
+        prompts_.Information(QStringLiteral("Computations can not be performed. Executable files are not consistent.\r"
+                                            "You may need to reinstall the program."));
+        return TRunOutcome::Refused;
+    case run::RunStatus::Failed:
+        prompts_.Information(QStringLiteral("Computations for %1 failed: %2.").arg(dataFile, Text(outcome.reason)));
+        return TRunOutcome::Failed;
+    case run::RunStatus::Completed:
+        break;
+    }
+    prompts_.Information(
+        QStringLiteral("Computations are completed. Please, check output file for results or error messages."));
+    return TRunOutcome::Completed;
 }
 
 }  // namespace korvex::app

@@ -1,7 +1,8 @@
-// One call of the analysis engine for a saved, checked data file: the run
-// file list in the program folder, which becomes the working directory for
-// the call; the engine library loaded from that folder, its entry point
-// called with the interface code, the library unloaded and the list deleted.
+// One call of the analysis engine for a saved, checked data file: the engine
+// library loaded from the program folder and its entry point bound, the run
+// itself made by the run library (a private run folder, the results put
+// beside the project only when all were written), the library unloaded, and
+// the outcome told to the user. Nothing is written in the program folder.
 #pragma once
 
 #include <QString>
@@ -11,8 +12,9 @@ namespace korvex::app {
 class TUserPrompts;
 
 enum class TRunOutcome {
-    NotRun,     // the library could not be used; the user was told
+    NotRun,     // the library could not be used or the project cannot be run; the user was told
     Refused,    // the engine does not accept this program's interface code
+    Failed,     // the results could not be written; the previous ones are left as they were
     Completed,  // the engine ran; its findings are in the report
 };
 
@@ -24,7 +26,7 @@ public:
     TRunOutcome Run(const QString& dataFile);
 
 private:
-    TRunOutcome CallEngine();
+    TRunOutcome CallEngine(const QString& dataFile, int (*entry)(int));
 
     QString programFolder_;
     TUserPrompts& prompts_;

@@ -1,18 +1,13 @@
-// The run file list "names.dat" that tells the engine which files to use:
-// the version text, two reserved lines, a reserved integer, the data file,
-// and the report, plot-data and run-notes files beside it.
+// The files a run names beside the project's data file: the report
+// (".rw5o"), the plot-data file (".rw5p") and the run notes (".rw5r"),
+// named as the run itself names them.
 #pragma once
 
 #include <QString>
 
 namespace korvex::app {
 
-inline constexpr const char* kRunFileListName = "names.dat";
-
-// The data file with its extension replaced (".rw5o", ".rw5p", ".rw5r").
+// The data file with its extension replaced.
 QString ResultFileName(const QString& dataFile, const char* extension);
-
-// Writes the list into the folder; raises EInOutError when it cannot.
-void WriteRunFileList(const QString& folder, const QString& dataFile);
 
 }  // namespace korvex::app

@@ -1,6 +1,7 @@
 #include "core/engine_run.h"
 
 #include "core/list_reader.h"
+#include "core/printable_text.h"
 #include "core/problem_analysis.h"
 #include "core/problem_reader.h"
 #include "core/report_heading.h"
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 namespace korvex {
 namespace {
@@ -24,8 +26,9 @@ std::string readWholeFile(const std::filesystem::path& path, bool& ok) {
 }
 
 // Writes a data error in the layout the report uses for it.
-void writeDataError(RunContext& ctx, const std::string& message) {
-    if (message.empty()) return;  // already reported by the subsystem that stopped
+void writeDataError(RunContext& ctx, const std::string& rawMessage) {
+    if (rawMessage.empty()) return;  // already reported by the subsystem that stopped
+    const std::string message = printableText(rawMessage);
     auto& out = ctx.report;
     if (message == "TOO MUCH DATA FOR AVAILABLE STORAGE")
         out.write("(/,/,\"     TOO MUCH DATA FOR AVAILABLE STORAGE\",/,/)");
@@ -48,7 +51,7 @@ void analyseProblems(RunContext& ctx, ListReader& data) {
         for (;;) {
             ++ctx.problem;
             ProblemInput input;
-            input.title = reader.readTitle();
+            input.title = printableText(reader.readTitle());
             if (ctx.problem == 1) ctx.runTitle = input.title;
             input.control = reader.readControl();
             ctx.units = input.control.units;
@@ -77,6 +80,59 @@ void reportRunFileListFault(RunFileListStatus status) {
     }
 }
 
+// The data file as the report shows it: a data file given as a symbolic link
+// (a run prepared in a private folder links the project's data file there)
+// is shown as the file the link leads to, in that file's folder.
+std::filesystem::path shownDataFile(const std::filesystem::path& data) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(data, ec)) return data;
+    const std::filesystem::path target = std::filesystem::read_symlink(data, ec);
+    if (ec) return data;
+    return target.is_absolute() ? target : data.parent_path() / target;
+}
+
+struct ResultFile {
+    std::ofstream& stream;
+    const std::filesystem::path& path;
+    const char* name;
+};
+
+std::vector<ResultFile> resultFiles(RunContext& ctx) {
+    return {{ctx.reportFile, ctx.reportPath, "REPORT FILE"},
+            {ctx.plotFile, ctx.plotPath, "PLOT-DATA FILE"},
+            {ctx.notesFile, ctx.notesPath, "RUN-NOTES FILE"}};
+}
+
+// Creates the report, plot-data file and run notes. Each one that cannot be
+// created is named on the standard error stream, and in the report when the
+// report could be created; the run then ends there.
+bool createResultFiles(RunContext& ctx) {
+    bool created = true;
+    for (ResultFile& file : resultFiles(ctx)) {
+        file.stream.open(file.path, std::ios::binary | std::ios::trunc);
+        if (file.stream.is_open()) continue;
+        std::cerr << " CANNOT CREATE THE " << file.name << " " << file.path.string() << "\n";
+        if (ctx.reportFile.is_open())
+            writeDataError(ctx, std::string("CANNOT CREATE THE ") + file.name + " " + file.path.string());
+        created = false;
+    }
+    return created;
+}
+
+// Closes the result files; names on the standard error stream each one that
+// could not be written in full (a full disk, a limit on the file size).
+bool closeResultFiles(RunContext& ctx) {
+    bool written = true;
+    for (ResultFile& file : resultFiles(ctx)) {
+        if (!file.stream.is_open()) continue;
+        file.stream.close();
+        if (!file.stream.fail()) continue;
+        std::cerr << " CANNOT WRITE THE " << file.name << " " << file.path.string() << "\n";
+        written = false;
+    }
+    return written;
+}
+
 }  // namespace
 
 UnitWords UnitWords::forUnits(int units) {
@@ -91,44 +147,41 @@ UnitWords UnitWords::forUnits(int units) {
 }
 
 int runEngine(int interfaceCode, const std::filesystem::path& workDir) {
-    if (interfaceCode != shared::kInterfaceCode) return 1;
+    if (interfaceCode != shared::kInterfaceCode) return shared::kInterfaceRefused;
 
     RunFileList names;
     const RunFileListStatus status = readRunFileList(workDir, names);
     if (status != RunFileListStatus::Read) {
         reportRunFileListFault(status);
-        return 0;
+        return shared::kRunTookPlace;
     }
 
     RunContext ctx;
     ctx.started = analysisTime();
     ctx.workDir = workDir;
     ctx.version = names.version;
-    ctx.dataPath = names.data;
+    ctx.dataPath = shownDataFile(names.data);
     ctx.reportPath = names.report;
     ctx.plotPath = names.plot;
     ctx.notesPath = names.notes;
 
     bool dataRead = false;
     std::string text = readWholeFile(names.data, dataRead);
-    ctx.reportFile.open(names.report, std::ios::binary | std::ios::trunc);
-    ctx.plotFile.open(names.plot, std::ios::binary | std::ios::trunc);
-    ctx.notesFile.open(names.notes, std::ios::binary | std::ios::trunc);
-    if (!ctx.reportFile || !ctx.plotFile || !ctx.notesFile) {
-        std::cerr << " CANNOT CREATE THE RESULT FILES NEXT TO " << names.report.string() << "\n";
-        return 0;
+    if (!createResultFiles(ctx)) {
+        closeResultFiles(ctx);
+        return shared::kResultFileFailed;
     }
 
     if (dataRead) {
         ListReader data(std::move(text));
         analyseProblems(ctx, data);
     } else {
-        writeDataError(ctx, "CANNOT OPEN THE INPUT DATA FILE " + names.data.string());
+        writeDataError(ctx, "CANNOT OPEN THE INPUT DATA FILE " + ctx.dataPath.string());
     }
 
     ctx.report.write("(/,/,/,\"     END OF ANALYSIS                             \")");
     writeResultsBlock(ctx);
-    return 0;
+    return closeResultFiles(ctx) ? shared::kRunTookPlace : shared::kResultFileFailed;
 }
 
 }  // namespace korvex

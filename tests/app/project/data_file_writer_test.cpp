@@ -1,6 +1,10 @@
 #include "framework/decimal_separator.h"
 #include "project/data_file_writer.h"
+#include "file_size_limit.h"
+#include "framework/errors.h"
 #include "project_fixture.h"
+
+#include <QDir>
 
 namespace korvex::app {
 namespace {
@@ -99,6 +103,28 @@ TEST_F(DataFileWriter, UnwritableFileRaisesAndLeavesNoPartialFile) {
     project->FileName = Path("missing-folder/wall.rw5d");
     EXPECT_ANY_THROW(WriteProject(*project));
     EXPECT_FALSE(QFile::exists(project->FileName));
+}
+
+// A save cut short (a full disk, a file-size limit) must neither replace the
+// project with a truncated file nor pass for a save.
+TEST_F(DataFileWriter, SaveCutShortRaisesItsReasonAndLeavesThePreviousFile) {
+    project->FileName = Path("wall.rw5d");
+    WriteProject(*project);
+    const QByteArray previous = ReadFile(project->FileName);
+    for (int words = 0; words < 40; ++words) project->Title += QStringLiteral(" longer");
+    project->MarkModified();
+    {
+        test::FileSizeLimit limit(256);
+        try {
+            WriteProject(*project);
+            ADD_FAILURE() << "a save cut short passed";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("cannot write ") + project->FileName + ": File too large");
+        }
+    }
+    EXPECT_EQ(ReadFile(project->FileName), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wall.rw5d")});
+    EXPECT_TRUE(project->IsModified());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "project/program_data.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,62 @@ TEST(FileCommandsTest, RecentFilesKeepTheMostRecentFirstAndAtMostTen) {
     // The list is kept for the next session.
     TShellFixture next;
     EXPECT_EQ(next.form.RecentFiles().Names().first(), names[5]);
+}
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file that is not a project, or not a whole one, must never become the
+// project's file, or the next Save would overwrite it.
+TEST(FileCommandsTest, FileThatCannotBeReadIsNamedAndNeverBecomesTheProjectsFile) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"notes.txt", "Shopping list\nbread\n"},
+        {"truncated.rw5d", "Cut short\r\n1 0\t1\t0\t2\t2 0 1 0 0\r\n"},
+    };
+    for (const auto& c : cases) {
+        TShellFixture shell;
+        shell.form.OpenNamedFile(shell.CopyExample(QStringLiteral("cantilever_sheet_pile_english.rw5d")));
+        const QString foreign = shell.folder.filePath(QLatin1String(c.name));
+        QFile file(foreign);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        shell.prompts->messages.clear();
+
+        shell.form.OpenNamedFile(foreign);
+
+        ASSERT_EQ(shell.prompts->messages.size(), 1) << c.name;
+        EXPECT_TRUE(shell.prompts->messages.first().contains(foreign)) << shell.prompts->messages.first().toStdString();
+        EXPECT_EQ(shell.form.Project().FileName, QStringLiteral("NewWall.rw5d")) << c.name;
+        EXPECT_EQ(shell.form.windowTitle(), QStringLiteral("KORVEX 2015.5.21 - NewWall.rw5d")) << c.name;
+        EXPECT_FALSE(shell.form.RecentFiles().Names().contains(foreign)) << c.name;
+        shell.prompts->saveNames.push_back(std::nullopt);
+        EXPECT_FALSE(shell.form.FileSaveClick()) << c.name;
+        EXPECT_EQ(Contents(foreign), c.bytes) << c.name;
+    }
+}
+
+TEST(FileCommandsTest, RecentFileThatNoLongerExistsIsNamedAndTheProjectStays) {
+    TShellFixture shell;
+    const QString data = shell.CopyExample(QStringLiteral("cantilever_sheet_pile_english.rw5d"));
+    shell.form.OpenNamedFile(data);
+    const QString title = shell.form.Project().Title;
+    const QString removed = shell.folder.filePath(QStringLiteral("removed.rw5d"));
+    shell.prompts->messages.clear();
+
+    shell.form.OpenNamedFile(removed);
+
+    ASSERT_EQ(shell.prompts->messages.size(), 1);
+    EXPECT_EQ(shell.prompts->messages.first(), QStringLiteral("Data file: ") + removed +
+                                                   QStringLiteral(", could not be read by KORVEX 2015.\r"
+                                                                  "No such file or directory"));
+    EXPECT_EQ(shell.form.Project().FileName, data);
+    EXPECT_EQ(shell.form.Project().Title, title);
 }
 
 }  // namespace

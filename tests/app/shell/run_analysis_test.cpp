@@ -3,10 +3,15 @@
 #include "graphics/graph_set.h"
 #include "project/program_data.h"
 
+#include "file_size_limit.h"
+
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace korvex::app::test {
@@ -18,6 +23,23 @@ const QString kCompleted =
 bool Enabled(TMainForm& form, const char* action) {
     return form.findChild<QAction*>(QLatin1String(action))->isEnabled();
 }
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The report, plot-data file and run notes of a project, by name.
+QMap<QString, QByteArray> Results(const QString& dataFile) {
+    QMap<QString, QByteArray> results;
+    for (const char* extension : {".rw5o", ".rw5p", ".rw5r"}) {
+        const QString name = QFileInfo(dataFile).completeBaseName() + QLatin1String(extension);
+        results[name] = Contents(QFileInfo(dataFile).dir().filePath(name));
+    }
+    return results;
+}
+
+QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
 TEST(RunAnalysisTest, ShortAndLongTermExampleRunsAndBuildsItsGraphs) {
     TShellFixture shell;
@@ -85,17 +107,136 @@ TEST(RunAnalysisTest, MissingEngineLibraryIsReportedAndLeavesNoRunFileList) {
     EXPECT_FALSE(shell.form.ResultsAvailable());
 }
 
-TEST(RunAnalysisTest, RunFileListThatCannotBeWrittenIsReportedAndNotRun) {
+TEST(RunAnalysisTest, RunFolderThatCannotBeMadeIsReportedAndWritesNoResults) {
     TShellFixture shell;
+    shell.InstallEngine();
     shell.form.OpenNamedFile(shell.CopyExample(QStringLiteral("cantilever_sheet_pile_english.rw5d")));
-    shell.form.SetProgramFolder(shell.folder.filePath(QStringLiteral("missing")));
+    // The temporary folder named is a file.
+    const std::optional<QByteArray> temporary =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", shell.CopyExample(QStringLiteral("cantilever_sand_generated_english.rw5d")).toLocal8Bit());
+    shell.prompts->messages.clear();
+
+    shell.form.CompRunClick();
+
+    temporary ? qputenv("TMPDIR", *temporary) : qunsetenv("TMPDIR");
+    ASSERT_EQ(shell.prompts->messages.size(), 1);
+    EXPECT_TRUE(shell.prompts->messages.first().contains(QStringLiteral("failed: no temporary folder to run in")))
+        << shell.prompts->messages.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(shell.folder.filePath(QStringLiteral("cantilever_sheet_pile_english.rw5o"))));
+    EXPECT_FALSE(shell.form.ResultsAvailable());
+}
+
+TEST(RunAnalysisTest, RunWritesNothingInTheProgramFolderAndLeavesNoScratchFiles) {
+    TShellFixture shell;
+    shell.InstallEngine();
+    // Earth pressure and p-y curves generated: the engine writes both scratch files.
+    const QString data = shell.CopyExample(QStringLiteral("cantilever_sand_generated_english.rw5d"));
+    shell.form.OpenNamedFile(data);
+
+    shell.form.CompRunClick();
+
+    EXPECT_TRUE(shell.prompts->messages.contains(kCompleted));
+    EXPECT_EQ(FilesIn(shell.ProgramFolder()), QStringList{QStringLiteral("libKorvex2015_DLL.so")});
+    EXPECT_EQ(FilesIn(shell.folder.path()),
+              (QStringList{QStringLiteral("bin"), QStringLiteral("cantilever_sand_generated_english.rw5d"),
+                           QStringLiteral("cantilever_sand_generated_english.rw5o"),
+                           QStringLiteral("cantilever_sand_generated_english.rw5p"),
+                           QStringLiteral("cantilever_sand_generated_english.rw5r")}));
+}
+
+// Results that cannot be written in full (a full disk, a file-size limit)
+// are a failure: the previous results stay, and no graph is built from them.
+TEST(RunAnalysisTest, ResultsThatCannotBeWrittenLeaveThePreviousOnesAndShowNoGraphs) {
+    TShellFixture shell;
+    shell.InstallEngine();
+    const QString data = shell.CopyExample(QStringLiteral("cantilever_sheet_pile_english.rw5d"));
+    shell.form.OpenNamedFile(data);
+    shell.form.CompRunClick();
+    ASSERT_TRUE(shell.form.ResultsAvailable());
+    const QMap<QString, QByteArray> previous = Results(data);
+    shell.form.Project().Title = QStringLiteral("Changed wall");
+    shell.form.Project().MarkModified();
+    shell.prompts->messages.clear();
+    {
+        korvex::test::FileSizeLimit limit(4096);
+        shell.form.CompRunClick();
+    }
+    ASSERT_EQ(shell.prompts->messages.size(), 1);
+    const QString& message = shell.prompts->messages.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Computations for ") + data + QStringLiteral(" failed: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("CANNOT WRITE THE REPORT FILE cantilever_sheet_pile_english.rw5o")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("the results of the previous run were left as they were.")));
+    EXPECT_EQ(Results(data), previous);
+    EXPECT_FALSE(shell.form.ResultsAvailable());
+    EXPECT_FALSE(Enabled(shell.form, "GraphDeflection"));
+}
+
+TEST(RunAnalysisTest, ProjectWhoseResultsCannotTakeTheirPlaceIsToldAndNotRun) {
+    TShellFixture shell;
+    shell.InstallEngine();
+    const QString data = shell.CopyExample(QStringLiteral("cantilever_sheet_pile_english.rw5d"));
+    shell.form.OpenNamedFile(data);
+    QDir(shell.folder.path()).mkdir(QStringLiteral("cantilever_sheet_pile_english.rw5p"));
     shell.prompts->messages.clear();
 
     shell.form.CompRunClick();
 
     ASSERT_EQ(shell.prompts->messages.size(), 1);
-    EXPECT_TRUE(shell.prompts->messages.first().startsWith(QStringLiteral("Cannot write the run file list")));
+    EXPECT_TRUE(shell.prompts->messages.first().startsWith(QStringLiteral("Computations can not be performed for ") +
+                                                           data + QStringLiteral(": ")));
+    EXPECT_TRUE(shell.prompts->messages.first().contains(QStringLiteral("is not a file")));
     EXPECT_FALSE(QFileInfo::exists(shell.folder.filePath(QStringLiteral("cantilever_sheet_pile_english.rw5o"))));
+}
+
+// One application's runs in a process of its own, started by the test below;
+// the project and the program folder are named in the environment.
+TEST(RunAnalysisTest, DISABLED_RunsOfTheProjectNamedInTheEnvironment) {
+    TShellFixture shell;
+    shell.form.SetProgramFolder(qEnvironmentVariable("KORVEX_TEST_PROGRAM_FOLDER"));
+    shell.form.OpenNamedFile(qEnvironmentVariable("KORVEX_TEST_PROJECT"));
+    for (int run = 0; run < 3; ++run) {
+        shell.form.CompRunClick();
+        EXPECT_EQ(shell.prompts->messages.last(), kCompleted);
+    }
+}
+
+// Two applications of one installation, each running its project at the same
+// time, write what the same runs write one after the other.
+TEST(RunAnalysisTest, TwoApplicationsRunningAtOnceWriteWhatSerialRunsWrite) {
+    TShellFixture shell;
+    shell.InstallEngine();
+    qputenv("SOURCE_DATE_EPOCH", "1772874304");
+    const QStringList projects = {shell.CopyExample(QStringLiteral("cantilever_sand_generated_english.rw5d")),
+                                  shell.CopyExample(QStringLiteral("anchored_stiff_clay_weak_rock_si.rw5d"))};
+    QList<QMap<QString, QByteArray>> serial;
+    for (const QString& project : projects) {
+        shell.form.OpenNamedFile(project);
+        shell.form.CompRunClick();
+        serial << Results(project);
+        for (const QString& name : serial.last().keys()) QFile::remove(shell.folder.filePath(name));
+    }
+
+    std::vector<std::unique_ptr<QProcess>> applications;
+    for (const QString& project : projects) {
+        auto& application = applications.emplace_back(std::make_unique<QProcess>());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KORVEX_TEST_PROJECT"), project);
+        environment.insert(QStringLiteral("KORVEX_TEST_PROGRAM_FOLDER"), shell.ProgramFolder());
+        application->setProcessEnvironment(environment);
+        application->start(QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--gtest_also_run_disabled_tests"),
+                            QStringLiteral("--gtest_filter=RunAnalysisTest.DISABLED_RunsOfTheProjectNamedInTheEnvironment")});
+    }
+    for (auto& application : applications) {
+        ASSERT_TRUE(application->waitForFinished(60000));
+        EXPECT_EQ(application->exitCode(), 0) << application->readAllStandardOutput().toStdString();
+    }
+    qunsetenv("SOURCE_DATE_EPOCH");
+
+    for (int i = 0; i < projects.size(); ++i) EXPECT_EQ(Results(projects[i]), serial[i]) << projects[i].toStdString();
+    EXPECT_EQ(FilesIn(shell.ProgramFolder()), QStringList{QStringLiteral("libKorvex2015_DLL.so")});
 }
 
 TEST(RunAnalysisTest, UnsavedNewProjectWhoseNameIsCancelledIsNotRun) {

@@ -1,9 +1,7 @@
-// The display name of a project and the run file list.
+// The display name of a project and the names of its result files.
 #include "shell/display_name.h"
 #include "shell/run_file_list.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace korvex::app {
@@ -15,18 +13,19 @@ TEST(DisplayNameTest, DropsTheFolderAndTheOldDefaultExtensionAndCapitalises) {
     EXPECT_EQ(DisplayName(QStringLiteral("x")), QStringLiteral("x"));
 }
 
-TEST(RunFileListTest, EightLinesNameTheDataFileAndItsResults) {
-    QTemporaryDir folder;
-    WriteRunFileList(folder.path(), QStringLiteral("/walls/anchored.rw5d"));
-    QFile list(folder.filePath(QStringLiteral("names.dat")));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromLocal8Bit(list.readAll()).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 9);
-    EXPECT_EQ(lines[0], QStringLiteral("2015.5.21"));
-    EXPECT_EQ(lines[4], QStringLiteral("/walls/anchored.rw5d"));
-    EXPECT_EQ(lines[5], QStringLiteral("/walls/anchored.rw5o"));
-    EXPECT_EQ(lines[6], QStringLiteral("/walls/anchored.rw5p"));
-    EXPECT_EQ(lines[7], QStringLiteral("/walls/anchored.rw5r"));
+TEST(ResultFileNameTest, ReplacesTheExtensionAfterTheLastDotOfTheName) {
+    const struct {
+        const char* data;
+        const char* extension;
+        const char* result;
+    } cases[] = {
+        {"/walls/anchored.rw5d", ".rw5o", "/walls/anchored.rw5o"},
+        {"/walls.v2/B\u00f6schung.rw4d", ".rw5p", "/walls.v2/B\u00f6schung.rw5p"},
+        {"/walls.v2/wall", ".rw5r", "/walls.v2/wall.rw5r"},
+        {"/walls/wall.rw5d ", ".rw5o", "/walls/wall.rw5o"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResultFileName(QString::fromUtf8(c.data), c.extension), QString::fromUtf8(c.result)) << c.data;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/engine_run.h"
 
+#include "core/printable_text.h"
+#include "file_size_limit.h"
 #include "run_folder.h"
 
 #include <dlfcn.h>
@@ -10,6 +12,7 @@
 #include <vector>
 
 using korvex::runEngine;
+using korvex::test::FileSizeLimit;
 using korvex::test::RunFolder;
 
 namespace {
@@ -178,6 +181,88 @@ TEST_F(EngineRun, TruncatedAndGarbledFilesEndInOrder) {
         const std::string report = run(garbled);
         EXPECT_EQ(count(report, "END OF ANALYSIS"), 1) << garbled;
     }
+}
+
+// The run file list of "wall.rw5d" with the results at the names given.
+std::string runFileList(const std::string& report, const std::string& plot, const std::string& notes) {
+    return "2015.5.21\r\n\r\n\r\n0\r\nwall.rw5d\r\n" + report + "\r\n" + plot + "\r\n" + notes + "\r\n";
+}
+
+// A path under a regular file can be created by nobody, root included.
+TEST_F(EngineRun, ResultFileThatCannotBeCreatedEndsTheCallAndIsNamed) {
+    struct Case {
+        std::string report, plot, notes;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"file/wall.rw5o", "wall.rw5p", "wall.rw5r", "REPORT FILE"},
+        {"wall.rw5o", "file/wall.rw5p", "wall.rw5r", "PLOT-DATA FILE"},
+        {"wall.rw5o", "wall.rw5p", "file/wall.rw5r", "RUN-NOTES FILE"},
+    };
+    for (const Case& c : cases) {
+        RunFolder here;
+        here.write("file", "a file, not a folder");
+        here.write("wall.rw5d", problem("T", "1 0 1 0 0 0 0 1 0 0", 0));
+        here.write("names.dat", runFileList(c.report, c.plot, c.notes));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runEngine(21, here.path()), 2) << c.named;
+        const std::string message = " CANNOT CREATE THE " + c.named + " " + here.file("file").string() + "/wall.rw5";
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(message), std::string::npos) << c.named;
+        if (c.named != "REPORT FILE") {
+            EXPECT_NE(here.read("wall.rw5o").find("ERROR -- CANNOT CREATE THE " + c.named), std::string::npos);
+        }
+    }
+}
+
+TEST_F(EngineRun, ResultFileThatCannotBeWrittenInFullEndsTheCallAndIsNamed) {
+    folder.writeRunFileList();
+    folder.write("wall.rw5d", problem("T", "1 0 1 0 0 0 0 1 0 0", 0));
+    testing::internal::CaptureStderr();
+    int result = 0;
+    {
+        FileSizeLimit limit(1024);
+        result = runEngine(21, folder.path());
+    }
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              " CANNOT WRITE THE REPORT FILE " + folder.file("wall.rw5o").string() + "\n");
+}
+
+TEST_F(EngineRun, ControlCharactersOfTheDataFileAreShownEscaped) {
+    const std::string report = run("Wall\x1b[31m red\x07\r\n1 0 1 0 0 0 0 1 0 0\r\n10 1 10 1E-5 5 x\x1b" "1\r\n");
+    EXPECT_NE(report.find("\n      Wall\\x1B[31m red\\x07 "), std::string::npos) << report;
+    EXPECT_NE(report.find("INVALID VALUE 'x\\x1B1' IN WALL (LINE 3)"), std::string::npos) << report;
+    const auto control = [](unsigned char c) { return c != '\n' && std::iscntrl(c); };
+    EXPECT_EQ(std::count_if(report.begin(), report.end(), control), 0);
+}
+
+TEST(PrintableText, EscapesControlCharactersAndKeepsOtherText) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"Sheet pile, 15 ft", "Sheet pile, 15 ft"},
+        {"B\xc3\xb6schung", "B\xc3\xb6schung"},  // UTF-8
+        {"B\xf6schung", "B\xf6schung"},          // Latin-1 of an older file
+        {"a\tb\nc\x7f", "a\\x09b\\x0Ac\\x7F"},
+        {"\xc2\x9b" "2J", "\\xC2\\x9B2J"},  // a control character in its UTF-8 form
+        {std::string("a\0b", 3), "a\\x00b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(korvex::printableText(c.text), c.shown) << c.text;
+}
+
+// A run prepared in a private folder links the project's data file there.
+TEST_F(EngineRun, LinkedDataFileIsShownAsTheFileItLeadsTo) {
+    RunFolder project;
+    project.write("sheet pile.rw5d", problem("T", "1 0 1 0 0 0 0 1 0 0", 0));
+    std::filesystem::create_symlink(project.file("sheet pile.rw5d"), folder.file("data.rw5d"));
+    folder.write("names.dat", "2015.5.21\r\n\r\n\r\n0\r\ndata.rw5d\r\nsheet pile.rw5o\r\nsheet pile.rw5p\r\n"
+                              "sheet pile.rw5r\r\n");
+    EXPECT_EQ(runEngine(21, folder.path()), 0);
+    const auto l = lines(folder.read("sheet pile.rw5o"));
+    ASSERT_GT(l.size(), 13u);
+    EXPECT_EQ(l[10], "     Path to file locations      : " + project.path().string() + "/");
+    EXPECT_EQ(l[11], "     Name of input data file     : sheet pile.rw5d");
+    EXPECT_EQ(l[12], "     Name of output file         : sheet pile.rw5o");
 }
 
 TEST(EntryPoint, BothExportedNamesRunInTheCurrentDirectory) {

@@ -1,10 +1,12 @@
 // A temporary folder with a run file list, for tests that run the engine.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace korvex::test {
 
@@ -29,6 +31,14 @@ public:
         return s.str();
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    // The names in the folder, sorted, so that a test sees every file a step left behind.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
 
     // Writes "names.dat" for the data file "wall.rw5d" of this folder.
     void writeRunFileList(const std::string& listName = "names.dat") const {
