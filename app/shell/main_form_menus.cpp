@@ -57,7 +57,7 @@ void TMainForm::CreateFileMenu() {
         auto* item = fileMenu_->addAction(QString());
         item->setObjectName(QStringLiteral("FileRecent%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, i] {
-            if (CommitActiveDataForm() && AskToSaveChanges()) OpenNamedFile(recent_.Names().at(i));
+            if (CommitEdits() && AskToSaveChanges()) OpenNamedFile(recent_.Names().at(i));
         });
         recentActions_ << item;
     }
@@ -285,12 +285,13 @@ void TMainForm::CreateWindowMenu() {
 void TMainForm::UpdateWindowMenu() {
     CommitActiveDataForm();
     windowMenu_->clear();
-    windowMenu_->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
+    windowMenu_->addAction(QStringLiteral("&Cascade"), this, &TMainForm::CascadeChildren);
     windowMenu_->addAction(QStringLiteral("&Arrange Icons"), mdi_, &QMdiArea::tileSubWindows);
     const QList<QMdiSubWindow*> children = mdi_->subWindowList();
     if (!children.isEmpty()) windowMenu_->addSeparator();
     for (QMdiSubWindow* child : children) {
-        QAction* item = windowMenu_->addAction(child->windowTitle());
+        // A caption's own "&" is shown, not taken as the item's shortcut letter.
+        QAction* item = windowMenu_->addAction(QString(child->windowTitle()).replace(u'&', QStringLiteral("&&")));
         item->setCheckable(true);
         item->setChecked(child == mdi_->activeSubWindow());
         connect(item, &QAction::triggered, this, [this, child] { mdi_->setActiveSubWindow(child); });
