@@ -55,7 +55,8 @@ TTableGrid::TTableGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_) corner_->installEventFilter(this);
 }
 
 void TTableGrid::SetTopLeft(const QString& text) {
@@ -179,9 +180,11 @@ bool TTableGrid::eventFilter(QObject* watched, QEvent* event) {
         TabFromControl(*control, key == Qt::Key_Tab);
         return true;
     }
-    auto* corner = qobject_cast<QAbstractButton*>(watched);
-    if (!corner || event->type() != QEvent::Paint) return QTableWidget::eventFilter(watched, event);
-    PaintCorner(*corner);
+    // The grid also watches the controls laid over cells, buttons among them:
+    // only the corner button is painted here.
+    if (!corner_ || watched != corner_.data() || event->type() != QEvent::Paint)
+        return QTableWidget::eventFilter(watched, event);
+    PaintCorner(*corner_);
     return true;
 }
 

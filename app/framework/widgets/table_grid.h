@@ -65,6 +65,7 @@ private:
     int TotalColumnWidth() const;
     void ShareOutWidth();
 
+    QPointer<QWidget> corner_;  // the button in the top-left corner
     QList<int> columnWidths_;  // each column's width when the grid has no room to spare
     QString topLeft_;
     QPointer<QWidget> editor_;
