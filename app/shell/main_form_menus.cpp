@@ -3,6 +3,7 @@
 #include "project/program_data.h"
 #include "project/stage_files.h"
 #include "shell/main_form.h"
+#include "shell/tool_icons.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -354,6 +355,11 @@ void TMainForm::CreateToolBar() {
     button("GraphPressure", QStringLiteral("Pressure Diagram"));
     CreateStageButtons(bar);
     Create3DButtons(bar);
+    // Each button shows its picture, its text as the tooltip, so that the
+    // whole bar fits the window.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QAction* action : bar->actions())
+        if (!action->isSeparator()) action->setIcon(ToolIcon(action->objectName()));
 }
 
 void TMainForm::CreateStageButtons(QToolBar* bar) {
