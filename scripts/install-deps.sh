@@ -9,6 +9,7 @@ packages=(
   libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils
+  xvfb xauth xdotool
 )
 
 missing=()

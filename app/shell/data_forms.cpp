@@ -49,6 +49,8 @@ TTitleForm::TTitleForm(TProgramData& project, QWidget* parent)
     layout->addWidget(Note(QStringLiteral("Enter text line for project description:"), this));
     layout->addWidget(text_);
     text_->setMaximumHeight(text_->fontMetrics().height() * 3);
+    // Wide enough for a whole title line.
+    text_->setMinimumWidth(text_->fontMetrics().averageCharWidth() * kTitleLength);
     layout->addStretch();
     connect(text_, &QPlainTextEdit::textChanged, this, [this] { LimitTitle(text_); });
 }
@@ -199,6 +201,7 @@ TOptionsForm::TOptionsForm(TProgramData& project, QString& editorPath, QWidget* 
     auto* label = new QLabel(QStringLiteral("&Text Editor:"), this);
     label->setBuddy(path_);
     layout->addRow(label, path_);
+    path_->setMinimumWidth(path_->fontMetrics().averageCharWidth() * 50);
     auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
     layout->addRow(browse);
     connect(browse, &QPushButton::clicked, this, &TOptionsForm::Browse);

@@ -115,6 +115,11 @@ QSize TTableGrid::sizeHint() const {
     return {width, height};
 }
 
+QSize TTableGrid::minimumSizeHint() const {
+    const QSize least = QTableWidget::minimumSizeHint();
+    return {least.width(), std::min(least.height(), sizeHint().height())};
+}
+
 bool TTableGrid::IsEditable(int row, int column) const {
     const QTableWidgetItem* cell = item(row, column);
     return cell && cell->flags().testFlag(Qt::ItemIsEnabled);

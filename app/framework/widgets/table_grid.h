@@ -36,6 +36,8 @@ public:
     void SetColumnWidths(const QList<int>& minimum);
     // Every column in full; at most ten data rows are on show, more rows scroll.
     QSize sizeHint() const override;
+    // Never taller than the size hint: a grid of one row has no empty band.
+    QSize minimumSizeHint() const override;
 
     void MoveOnEnter();
     // Lets Tab in a control laid over a cell move on to the neighbouring cell.

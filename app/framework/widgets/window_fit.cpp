@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace korvex::app {
@@ -24,13 +25,21 @@ QSize ContentSize(const QWidget& content) {
 }
 }  // namespace
 
+int CaptionWidth(const QMdiSubWindow& frame) {
+    QFont bold = frame.font();
+    bold.setBold(true);
+    const int bar = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+    return QFontMetrics(bold).horizontalAdvance(frame.windowTitle()) + 5 * bar;
+}
+
 void FitWindowToContents(QWidget& content) {
     auto* frame = qobject_cast<QMdiSubWindow*>(content.parentWidget());
     if (frame && frame->mdiArea()) {
         // The frame's size hint adds its title bar and borders to the content's.
         const QSize decoration = frame->sizeHint() - content.sizeHint();
-        frame->setGeometry(
-            FitInside(frame->geometry(), ContentSize(content) + decoration, frame->mdiArea()->viewport()->rect()));
+        QSize wanted = ContentSize(content) + decoration;
+        wanted.setWidth(std::max(wanted.width(), CaptionWidth(*frame)));
+        frame->setGeometry(FitInside(frame->geometry(), wanted, frame->mdiArea()->viewport()->rect()));
         return;
     }
     if (!content.isWindow() || !content.screen()) return;

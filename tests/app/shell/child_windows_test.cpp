@@ -2,6 +2,7 @@
 // their content inside the work area, and stay so after Cascade; the Window
 // menu lists the captions as they read.
 #include "fake_prompts.h"
+#include "framework/widgets/window_fit.h"
 #include "project/program_data.h"
 #include "qstring_printer.h"
 
@@ -43,7 +44,7 @@ struct TAllDataWindows : TShellFixture {
             const QWidget& content = *window->widget();
             EXPECT_TRUE(Area().viewport()->rect().contains(window->geometry()))
                 << when << ": " << window->windowTitle().toStdString();
-            EXPECT_NEAR(content.width(), content.sizeHint().width(), 2)
+            EXPECT_NEAR(window->width(), std::max(window->sizeHint().width(), CaptionWidth(*window)), 2)
                 << when << ": " << window->windowTitle().toStdString();
             EXPECT_GE(content.height(), content.minimumSizeHint().height())
                 << when << ": " << window->windowTitle().toStdString();
