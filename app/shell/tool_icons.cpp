@@ -70,7 +70,11 @@ void Ground(QPainter& p, const QRectF& band) {
     p.drawRect(band);
 }
 
-void Wall(QPainter& p) {
+// A wall between the backfill on the left, its surface at `backfill`, and
+// the lower excavation on the right.
+void WallInGround(QPainter& p, qreal backfill) {
+    Ground(p, QRectF(2, backfill, 9, 22 - backfill));
+    Ground(p, QRectF(14, 14, 8, 8));
     Pen(p, kInk, 1.2);
     p.setBrush(kSteel);
     p.drawRect(QRectF(10.5, 2, 3, 20));
@@ -121,10 +125,7 @@ QHash<QString, std::pair<QString, TGlyph>> Pictures() {
         p.drawLine(QPointF(20, 6), QPointF(18, 4));
     });
     add("ToolWallConfiguration", "", [](QPainter& p) {
-        // Backfill on the left higher than the excavation on the right.
-        Ground(p, QRectF(2, 6, 9, 16));
-        Ground(p, QRectF(14, 14, 8, 8));
-        Wall(p);
+        WallInGround(p, 6);
         Pen(p, kSteel, 1.2);
         p.drawLine(QPointF(15, 10), QPointF(22, 10));
     });
@@ -153,9 +154,7 @@ QHash<QString, std::pair<QString, TGlyph>> Pictures() {
         for (int y = 9; y <= 18; y += 3) p.drawLine(QPointF(8, y), QPointF(16, y));
     });
     add("ToolProfile", "", [](QPainter& p) {
-        Ground(p, QRectF(2, 8, 9, 14));
-        Ground(p, QRectF(14, 14, 8, 8));
-        Wall(p);
+        WallInGround(p, 8);
         Pen(p, kSteel, 1.6);
         p.drawLine(QPointF(4, 6), QPointF(9, 6));
     });

@@ -73,6 +73,7 @@ TEST(DataFormsTest, EveryWallConfigurationCaptionCarriesItsEnglishUnit) {
     EXPECT_TRUE(captions.contains(QStringLiteral("Slope of the backfill, Beta (deg.)")));
 }
 
+// A disabled field greys its label with it.
 TEST(DataFormsTest, UserEarthPressureDisablesTheGeneratedPressureFields) {
     TFormFixture f;
     f.project.EarthShape = 1;
@@ -80,7 +81,14 @@ TEST(DataFormsTest, UserEarthPressureDisablesTheGeneratedPressureFields) {
     form.ShowValues();
     const QList<TNumberField*> fields = Fields(form);
     EXPECT_TRUE(fields.at(4)->isEnabled());
-    for (int i = 5; i < 8; ++i) EXPECT_FALSE(fields.at(i)->isEnabled());
+    EXPECT_TRUE(fields.at(4)->EditLabel()->isEnabled());
+    for (int i = 5; i < 8; ++i) {
+        EXPECT_FALSE(fields.at(i)->isEnabled());
+        EXPECT_FALSE(fields.at(i)->EditLabel()->isEnabled()) << i;
+    }
+    f.project.EarthShape = 2;
+    form.UpdateEarthPressureFields();
+    EXPECT_TRUE(fields.at(5)->EditLabel()->isEnabled());
 }
 
 TEST(DataFormsTest, ClearingTheLoadsBoxSwitchesTheOptionOffOnCommit) {
@@ -158,19 +166,6 @@ TEST(DataFormsTest, OperatorTypedOverTheSelectedValueExtendsIt) {
     EXPECT_EQ(increments->text(), QStringLiteral("24"));
     ASSERT_TRUE(form.Commit());
     EXPECT_EQ(f.project.Increments, 24);
-}
-
-TEST(DataFormsTest, DisabledFieldGreysItsLabel) {
-    TFormFixture f;
-    f.project.EarthShape = 1;
-    TWallConfigurationForm form(f.project);
-    form.ShowValues();
-    const QList<TNumberField*> fields = Fields(form);
-    EXPECT_TRUE(fields.at(4)->EditLabel()->isEnabled());
-    for (int i = 5; i < 8; ++i) EXPECT_FALSE(fields.at(i)->EditLabel()->isEnabled()) << i;
-    f.project.EarthShape = 2;
-    form.UpdateEarthPressureFields();
-    EXPECT_TRUE(fields.at(5)->EditLabel()->isEnabled());
 }
 
 // A new project holds 0 increments: the field shows 0, not its lower
