@@ -19,6 +19,13 @@ void TNumberField::SetValue(long double value) {
     setText(shownText_);
 }
 
+void TNumberField::focusOutEvent(QFocusEvent* event) {
+    if (Edited())
+        TDataEdit::focusOutEvent(event);
+    else
+        QLineEdit::focusOutEvent(event);
+}
+
 // The message starts with the field's label, so that the user knows which
 // field to correct: "Increments (nodes):" and then the reason.
 void TNumberField::ShowRejection(const QString& message) {

@@ -40,6 +40,9 @@ signals:
 
 protected:
     void ShowRejection(const QString& message) override;
+    // Only an entry is checked on leaving: a field left as shown holds the
+    // project's value, also one outside the field's range.
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     long double shownValue_ = 0;

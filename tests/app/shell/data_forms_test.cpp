@@ -147,6 +147,9 @@ TEST(DataFormsTest, LeavingAFieldChecksItAtOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     TNumberField* increments = Fields(form).at(0);
     increments->setFocus();
+    QTest::keyClick(increments, Qt::Key_Tab);
+    EXPECT_TRUE(f.rejections.isEmpty()) << "the project's 0 increments, left as shown, are not checked";
+    increments->setFocus();
     increments->selectAll();
     QTest::keyClicks(increments, QStringLiteral("abc"));
     QTest::keyClick(increments, Qt::Key_Tab);
