@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils
   python3
+  xvfb xauth xdotool
 )
 
 missing=()

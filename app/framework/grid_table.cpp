@@ -155,6 +155,7 @@ std::unique_ptr<TGridTable> TGridTable::Duplicate(TGridTable* owner, int number)
     copy->caption_ = caption_;
     copy->comments_ = comments_;
     copy->topLeft_ = topLeft_;
+    copy->rowCaptions_ = rowCaptions_;
     copy->helpPicture_ = helpPicture_;
     copy->minRows_ = minRows_;
     copy->maxRows_ = maxRows_;
@@ -164,6 +165,10 @@ std::unique_ptr<TGridTable> TGridTable::Duplicate(TGridTable* owner, int number)
     CopySettingsTo(*copy);
     for (const auto& column : columns_) copy->AddColumn(column->Clone());
     return copy;
+}
+
+QString TGridTable::RowLabel(int row) const {
+    return row < rowCaptions_.size() ? rowCaptions_[row] : QString::number(row / rowGroup_ + 1);
 }
 
 void TGridTable::ColumnValueChanged(const TColumn* column, int row) {

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     void SetRowGroup(int rowGroup) { rowGroup_ = std::max(1, rowGroup); }
     const QString& TopLeft() const { return topLeft_; }
     void SetTopLeft(const QString& text) { topLeft_ = text; }
+    // The label of each row in the table window, in place of the row group
+    // numbers (rows beyond the list keep their numbers).
+    const QStringList& RowCaptions() const { return rowCaptions_; }
+    void SetRowCaptions(const QStringList& captions) { rowCaptions_ = captions; }
+    QString RowLabel(int row) const;
 
     TGridTable* Owner() const { return owner_; }
     // The template this table was duplicated from, if any.
@@ -138,6 +144,7 @@ private:
     bool hardwiredButton_ = false;
     int rowGroup_ = 1;
     QString topLeft_;
+    QStringList rowCaptions_;
     int units_ = kEnglish;
     int rowCount_ = 1;
     int number_ = 0;

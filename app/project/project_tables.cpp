@@ -53,6 +53,14 @@ void Describe(TGridTable& table, int identifier, const QString& caption, int min
     table.SetRowCount(minRows);
 }
 
+// Row 1 of a soil's parameters holds the values at the top of the layer,
+// row 2 those at its bottom.
+void DescribeSoil(TGridTable& table, int identifier, const QString& caption, const QString& help = {}) {
+    Describe(table, identifier, caption, 2, 2, help);
+    table.SetRowCaptions({QStringLiteral("Top of Layer"), QStringLiteral("Bottom of Layer")});
+    table.SetHelpPicture(kSoilLayersPicture);
+}
+
 void AddDepthAndLoad(TGridTable& table) {
     table.Add<TFloatColumn>({"Depth measured from the top of the wall,"}, "L2");
     table.Add<TFloatColumn>({"Lateral distributed line load,"}, "F/L2");
@@ -68,23 +76,20 @@ TProjectTables::TProjectTables() {
 }
 
 void TProjectTables::DefineTemplates() {
-    Describe(tblClay1_, 18, "Clay", 2, 2, kSoilHelp);
-    tblClay1_.SetHelpPicture(kSoilLayersPicture);
+    DescribeSoil(tblClay1_, 18, "Clay", kSoilHelp);
     tblClay1_.Add<TFloatColumn>(kUnitWeight, "F/L2^3");
     tblClay1_.Add<TFloatColumn>(kCohesion, "F/L2^2");
     tblClay1_.Add<TFloatColumn>({"E50"});
     tblClay1_.Add<TFloatColumn>({"k(py)"}, "F/L^3");
     tblClay1_.Add<TFloatColumn>(kEarthCoefficient);
 
-    Describe(tblSand1_, 17, "Sand", 2, 2, kSoilHelp);
-    tblSand1_.SetHelpPicture(kSoilLayersPicture);
+    DescribeSoil(tblSand1_, 17, "Sand", kSoilHelp);
     tblSand1_.Add<TFloatColumn>(kUnitWeight, "F/L2^3");
     tblSand1_.Add<TFloatColumn>(kFriction);
     tblSand1_.Add<TFloatColumn>({"k(py)"}, "F/L^3");
     tblSand1_.Add<TFloatColumn>(kEarthCoefficient);
 
-    Describe(tblSilt1_, 29, "Silt", 2, 2, kSoilHelp);
-    tblSilt1_.SetHelpPicture(kSoilLayersPicture);
+    DescribeSoil(tblSilt1_, 29, "Silt", kSoilHelp);
     tblSilt1_.Add<TFloatColumn>({"Total Unit ", "Weight,"}, "F/L2^3");
     tblSilt1_.Add<TFloatColumn>(kFriction);
     tblSilt1_.Add<TFloatColumn>(kCohesion, "F/L2^2");
@@ -92,14 +97,12 @@ void TProjectTables::DefineTemplates() {
     tblSilt1_.Add<TFloatColumn>({"K(py)"}, "F/L^3");
     tblSilt1_.Add<TFloatColumn>(kEarthCoefficient);
 
-    Describe(tblRock1_, 30, "Strong Rock", 2, 2);
-    tblRock1_.SetHelpPicture(kSoilLayersPicture);
+    DescribeSoil(tblRock1_, 30, "Strong Rock");
     tblRock1_.Add<TFloatColumn>(kUnitWeight, "F/L2^3");
     tblRock1_.Add<TFloatColumn>(kCompressive, "F/L^2");
 
-    Describe(tblRock2_, 31, "Weak Rock", 2, 2,
+    DescribeSoil(tblRock2_, 31, "Weak Rock",
              "* krm is a strain constant that seve to establish the overall stiffness of the curves");
-    tblRock2_.SetHelpPicture(kSoilLayersPicture);
     tblRock2_.Add<TFloatColumn>(kUnitWeight, "F/L2^3");
     tblRock2_.Add<TFloatColumn>(kCompressive, "F/L^2");
     tblRock2_.Add<TFloatColumn>({"krm *"});
@@ -116,11 +119,14 @@ void TProjectTables::DefineTemplates() {
     pyCurve2_.Add<TFloatColumn>({"Lateral Deflection, y (*)"}, "L");
     pyCurve2_.Add<TFloatColumn>({"Soil Resistance, p"}, "F/L");
     pyCurve2_.SetGraphic({true, false, 0, 1, 0, 0});
+    // The points of a curve may be read from a text file or pasted.
+    pyCurve2_.SetGetDataFromFile(true);
 
     Describe(rows2_, 0, "Moment and EI data", 1, 100);
     rows2_.Add<TFloatColumn>({"Bending moment"}, "F-L");
     rows2_.Add<TFloatColumn>({"Flexural rigidity"}, "F-L^2");
     rows2_.SetGraphic({true, false, 0, 1, 0, 0});
+    rows2_.SetGetDataFromFile(true);
 }
 
 void TProjectTables::DefineSoilTable(TGridTable& table) {

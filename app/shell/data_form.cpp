@@ -15,9 +15,11 @@ TDataForm::TDataForm(TProgramData& project, TOpenTable openTable, QWidget* paren
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+// A field the user has not edited holds the project's value as it is, also
+// one outside the field's range; only entries are checked.
 bool TDataForm::Commit() {
     for (TNumberField* field : fields_)
-        if (!field->Validate()) return false;
+        if (field->Edited() && !field->Validate()) return false;
     WriteValues();
     return true;
 }
@@ -25,11 +27,10 @@ bool TDataForm::Commit() {
 TNumberField* TDataForm::AddField(QFormLayout* layout, const QString& caption, const QString& unitToken,
                                   const TFieldRange& range) {
     auto* field = new TNumberField(caption, unitToken, range, this);
-    auto* label = new QLabel(caption, this);
-    label->setBuddy(field);
+    auto* label = new QLabel(this);
+    field->SetEditLabel(label);
     layout->addRow(label, field);
     fields_ << field;
-    labels_ << label;
     connect(field, &QLineEdit::textEdited, this, [this] { project_.MarkModified(); });
     connect(field, &TNumberField::rejected, this, &TDataForm::rejected);
     return field;
@@ -43,10 +44,7 @@ QPushButton* TDataForm::AddTableButton(const QString& caption, TGridTable& table
 }
 
 void TDataForm::ShowUnits() {
-    for (qsizetype i = 0; i < fields_.size(); ++i) {
-        fields_[i]->SetUnits(project_.Units);
-        labels_[i]->setText(fields_[i]->LabelText());
-    }
+    for (TNumberField* field : fields_) field->SetUnits(project_.Units);
 }
 
 void TDataForm::WatchForChanges(QCheckBox* box) {

@@ -53,7 +53,6 @@ protected:
 private:
     TOpenTable openTable_;
     QList<TNumberField*> fields_;
-    QList<QLabel*> labels_;  // the caption of the field at the same position
 };
 
 }  // namespace korvex::app

@@ -17,6 +17,10 @@ void TDialogPrompts::Information(const QString& text) {
     QMessageBox::information(parent_, QApplication::applicationName(), text);
 }
 
+void TDialogPrompts::Warning(const QString& text) {
+    QMessageBox::warning(parent_, QApplication::applicationName(), text);
+}
+
 TAnswer TDialogPrompts::Confirm(const QString& text, bool withCancel) {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel) buttons |= QMessageBox::Cancel;

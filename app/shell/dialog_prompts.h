@@ -12,6 +12,7 @@ public:
     explicit TDialogPrompts(QWidget* parent) : parent_(parent) {}
 
     void Information(const QString& text) override;
+    void Warning(const QString& text) override;
     TAnswer Confirm(const QString& text, bool withCancel) override;
     std::optional<TOpenChoice> OpenFileName(const QString& filter) override;
     std::optional<QString> SaveFileName(const QString& title, const QString& proposal,

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace korvex::app {
@@ -31,6 +33,9 @@ TMainForm::TMainForm(std::unique_ptr<TUserPrompts> prompts, TWindowFactories fac
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveChildChanged);
     CreateMenus();
     CreateToolBar();
+    // The work area takes most of the screen, so that data and table windows
+    // open at the size their content needs.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableSize() * 0.9);
 }
 
 TMainForm::~TMainForm() {
@@ -61,7 +66,7 @@ void TMainForm::UpdateStageDisplay() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!CommitActiveDataForm() || !AskToSaveChanges()) {
+    if (!CommitEdits() || !AskToSaveChanges()) {
         event->ignore();
         return;
     }
@@ -79,7 +84,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile()) return;
     event->acceptProposedAction();
-    if (AskToSaveChanges()) OpenNamedFile(urls.first().toLocalFile());
+    if (CommitEdits() && AskToSaveChanges()) OpenNamedFile(urls.first().toLocalFile());
 }
 
 }  // namespace korvex::app

@@ -127,13 +127,17 @@ private:
     void SetUnits(int system);
     void LongTermClick();
     // main_form_data.cpp
+    // How a child window opens: at the size its content needs, over two
+    // thirds of the work area (drawings), or maximised.
+    enum class TChildSize { Natural, Drawing, Maximised };
     // Shows a child window, created on first use and restored if minimised.
-    void ShowChild(const QString& key, const std::function<QWidget*()>& create, bool maximised = false);
-    QSize InitialSize(const QWidget& widget) const;
+    void ShowChild(const QString& key, const std::function<QWidget*()>& create, TChildSize size = TChildSize::Natural);
     void ShowDataForm(const QString& key, const std::function<TDataForm*()>& create);
     void ShowTable(TGridTable& table);
     void CloseTableWindow(TGridTable& table);
     bool CommitActiveDataForm();
+    bool CommitEdits();
+    void CascadeChildren();
     void ActiveChildChanged(QMdiSubWindow* now);
     void CloseChildWindows();
     void CloseDataWindows();

@@ -1,6 +1,8 @@
 // The child windows of the main window: data windows and table editors,
 // each shown at most once, and the commit of a data window's values when it
 // stops being active.
+#include "framework/widgets/table_form.h"
+#include "framework/widgets/window_fit.h"
 #include "project/program_data.h"
 #include "shell/data_forms.h"
 #include "shell/main_form.h"
@@ -13,19 +15,13 @@ namespace {
 
 QString TableKey(const TGridTable& table) { return QStringLiteral("Table%1").arg(quintptr(&table)); }
 
-// Windows that draw (graphs, profile, 3-D view) ask for little room of their
-// own; they open over two thirds of the work area, others at their natural size.
+// Windows that draw (the profile, the 3-D view) ask for little room of their
+// own; they open over two thirds of the work area.
 QSize DrawingWindowSize(const QMdiArea& area) { return {area.width() * 2 / 3, area.height() * 3 / 4}; }
 
 }  // namespace
 
-QSize TMainForm::InitialSize(const QWidget& widget) const {
-    const QSize hint = widget.sizeHint();
-    if (hint.width() < 300 || hint.height() < 200) return DrawingWindowSize(*mdi_);
-    return hint.boundedTo(mdi_->size());
-}
-
-void TMainForm::ShowChild(const QString& key, const std::function<QWidget*()>& create, bool maximised) {
+void TMainForm::ShowChild(const QString& key, const std::function<QWidget*()>& create, TChildSize size) {
     if (QMdiSubWindow* existing = children_.value(key)) {
         if (existing->isMinimized()) existing->showNormal();
         mdi_->setActiveSubWindow(existing);
@@ -36,12 +32,18 @@ void TMainForm::ShowChild(const QString& key, const std::function<QWidget*()>& c
     widget->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* window = mdi_->addSubWindow(widget);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(InitialSize(*widget));
     children_.insert(key, window);
-    if (maximised)
-        window->showMaximized();
-    else
+    switch (size) {
+    case TChildSize::Natural:
         window->show();
+        FitWindowToContents(*widget);
+        break;
+    case TChildSize::Drawing:
+        window->resize(DrawingWindowSize(*mdi_));
+        window->show();
+        break;
+    case TChildSize::Maximised: window->showMaximized(); break;
+    }
     mdi_->setActiveSubWindow(window);
 }
 
@@ -65,6 +67,31 @@ void TMainForm::CloseTableWindow(TGridTable& table) {
 TDataForm::TOpenTable TMainForm::TableOpener() {
     if (!factories_.table) return {};
     return [this](TGridTable& table) { ShowTable(table); };
+}
+
+// Every command that saves, runs, closes, switches stage or starts another
+// project first takes what is being typed: the active data window's values
+// and the cell being edited in every table window. A refused entry stops
+// the command, its window in front with the message shown.
+bool TMainForm::CommitEdits() {
+    if (!CommitActiveDataForm()) return false;
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        auto* table = qobject_cast<TTableForm*>(window->widget());
+        if (table && !table->ValidateCell()) {
+            mdi_->setActiveSubWindow(window);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Cascading keeps the data and table windows at the size their content
+// needs, inside the work area.
+void TMainForm::CascadeChildren() {
+    mdi_->cascadeSubWindows();
+    for (QMdiSubWindow* window : mdi_->subWindowList())
+        if (qobject_cast<TDataForm*>(window->widget()) || qobject_cast<TTableForm*>(window->widget()))
+            FitWindowToContents(*window->widget());
 }
 
 // The active data window writes its values; false when an entry of it does

@@ -81,7 +81,7 @@ bool TMainForm::AskToSaveChanges() {
 }
 
 void TMainForm::FileNewClick() {
-    if (CommitActiveDataForm() && AskToSaveChanges()) NewProject();
+    if (CommitEdits() && AskToSaveChanges()) NewProject();
 }
 
 void TMainForm::NewProject() {
@@ -103,7 +103,7 @@ void TMainForm::AfterProjectChange() {
 }
 
 void TMainForm::FileOpenClick() {
-    if (!CommitActiveDataForm() || !AskToSaveChanges()) return;
+    if (!CommitEdits() || !AskToSaveChanges()) return;
     const std::optional<TOpenChoice> choice = prompts_->OpenFileName(kOpenFilter);
     if (choice) OpenNamedFile(choice->fileName, FormatOfFilter(choice->filterIndex, choice->fileName));
 }
@@ -148,14 +148,14 @@ void TMainForm::ShowUnreadFile(const QString& fileName, const QString& reason) {
 }
 
 bool TMainForm::FileSaveClick() {
-    if (!CommitActiveDataForm()) return false;
+    if (!CommitEdits()) return false;
     project_->SaveTarget = project_->FileName;
     if (project_->FileName == kNewFileName || !IsCurrentFormatName(project_->FileName)) return FileSaveAsClick();
     return WriteProjectFile();
 }
 
 bool TMainForm::FileSaveAsClick() {
-    if (!CommitActiveDataForm()) return false;
+    if (!CommitEdits()) return false;
     const QString oldName = project_->FileName;
     const QFileInfo old(oldName);
     const QString proposal = old.dir().filePath(old.completeBaseName() + QLatin1String(".rw5d"));

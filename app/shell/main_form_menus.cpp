@@ -4,6 +4,7 @@
 #include "project/stage_files.h"
 #include "shell/help/user_guide.h"
 #include "shell/main_form.h"
+#include "shell/tool_icons.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -57,7 +58,7 @@ void TMainForm::CreateFileMenu() {
         auto* item = fileMenu_->addAction(QString());
         item->setObjectName(QStringLiteral("FileRecent%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, i] {
-            if (CommitActiveDataForm() && AskToSaveChanges()) OpenNamedFile(recent_.Names().at(i));
+            if (CommitEdits() && AskToSaveChanges()) OpenNamedFile(recent_.Names().at(i));
         });
         recentActions_ << item;
     }
@@ -285,12 +286,13 @@ void TMainForm::CreateWindowMenu() {
 void TMainForm::UpdateWindowMenu() {
     CommitActiveDataForm();
     windowMenu_->clear();
-    windowMenu_->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
+    windowMenu_->addAction(QStringLiteral("&Cascade"), this, &TMainForm::CascadeChildren);
     windowMenu_->addAction(QStringLiteral("&Arrange Icons"), mdi_, &QMdiArea::tileSubWindows);
     const QList<QMdiSubWindow*> children = mdi_->subWindowList();
     if (!children.isEmpty()) windowMenu_->addSeparator();
     for (QMdiSubWindow* child : children) {
-        QAction* item = windowMenu_->addAction(child->windowTitle());
+        // A caption's own "&" is shown, not taken as the item's shortcut letter.
+        QAction* item = windowMenu_->addAction(QString(child->windowTitle()).replace(u'&', QStringLiteral("&&")));
         item->setCheckable(true);
         item->setChecked(child == mdi_->activeSubWindow());
         connect(item, &QAction::triggered, this, [this, child] { mdi_->setActiveSubWindow(child); });
@@ -365,6 +367,11 @@ void TMainForm::CreateToolBar() {
     button("GraphPressure", QStringLiteral("Pressure Diagram"));
     CreateStageButtons(bar);
     Create3DButtons(bar);
+    // Each button shows its picture, its text as the tooltip, so that the
+    // whole bar fits the window.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QAction* action : bar->actions())
+        if (!action->isSeparator()) action->setIcon(ToolIcon(action->objectName()));
 }
 
 void TMainForm::CreateStageButtons(QToolBar* bar) {

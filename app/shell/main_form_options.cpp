@@ -57,7 +57,7 @@ void TMainForm::GeneratePYClick() {
 }
 
 void TMainForm::SetUnits(int system) {
-    if (!CommitActiveDataForm() || system == project_->Units) return;
+    if (!CommitEdits() || system == project_->Units) return;
     project_->SetUnits(system);
     project_->MarkModified();
     for (QMdiSubWindow* window : children_)

@@ -14,7 +14,7 @@ namespace korvex::app {
 void TMainForm::CompRunClick() {
     if (!FileSaveClick() || project_->FileName == QLatin1String("NewWall.rw5d")) return;
     if (const std::optional<QString> warning = CheckInput(*project_)) {
-        prompts_->Information(*warning);
+        prompts_->Warning(*warning);
         return;
     }
     TRunController controller(programFolder_, *prompts_);
@@ -78,12 +78,14 @@ void TMainForm::EditOutputClick() { OpenInEditor(ResultFileName(project_->FileNa
 
 void TMainForm::ShowGraph(TGraphPlot& graph) {
     // A graph opens maximised in the work area.
-    if (factories_.plot) ShowChild(graph.objectName(), [&] { return factories_.plot(graph, nullptr); }, true);
+    if (factories_.plot)
+        ShowChild(graph.objectName(), [&] { return factories_.plot(graph, nullptr); }, TChildSize::Maximised);
 }
 
 void TMainForm::ShowProfile() {
     if (factories_.profile)
-        ShowChild(QStringLiteral("Profile"), [this] { return factories_.profile(*project_, nullptr); });
+        ShowChild(
+            QStringLiteral("Profile"), [this] { return factories_.profile(*project_, nullptr); }, TChildSize::Drawing);
 }
 
 void TMainForm::ExportGraphs() {

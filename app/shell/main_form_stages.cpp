@@ -68,7 +68,7 @@ void TMainForm::LoadCurrentStage() {
 // writing their values into it, before another stage takes the tables.
 void TMainForm::SelectStage(int stage) {
     TProgramData& p = *project_;
-    if (stage != p.CurrentStage && CommitActiveDataForm()) {
+    if (stage != p.CurrentStage && CommitEdits()) {
         CloseDataWindows();
         const bool modified = p.IsModified();
         if (WriteCurrentStage()) {
@@ -81,13 +81,13 @@ void TMainForm::SelectStage(int stage) {
 }
 
 void TMainForm::UpdateCurrentStage() {
-    if (CommitActiveDataForm()) WriteCurrentStage();
+    if (CommitEdits()) WriteCurrentStage();
 }
 
 void TMainForm::CopyPreviousStage() {
     TProgramData& p = *project_;
     const int stage = p.CurrentStage;
-    if (p.StageCount < 2 || stage < 2 || !CommitActiveDataForm()) return;
+    if (p.StageCount < 2 || stage < 2 || !CommitEdits()) return;
     const QString question = QStringLiteral("Do you want to copy all information from Stage %1 to Stage %2")
                                  .arg(stage - 1)
                                  .arg(stage);
@@ -100,7 +100,7 @@ void TMainForm::CopyPreviousStage() {
 }
 
 void TMainForm::StagedDialog(bool modal) {
-    if (!factories_.stagedDialog || !CommitActiveDataForm()) return;
+    if (!factories_.stagedDialog || !CommitEdits()) return;
     factories_.stagedDialog(*project_, this, modal, [this](int count) { ApplyStageCount(count); });
 }
 

@@ -61,7 +61,7 @@ void TMainForm::Show3DView() {
         QWidget* view = factories_.view3d(*project_, graphs_, nullptr);
         connect(view, &QObject::destroyed, this, [this] { Update3DCommands(nullptr); });
         return view;
-    });
+    }, TChildSize::Drawing);
     Update3DCommands(View3D());
 }
 

@@ -1,32 +1,40 @@
 #include "shell/number_field.h"
 
-#include "framework/errors.h"
-
 namespace korvex::app {
 
 TNumberField::TNumberField(const QString& caption, const QString& unitToken, const TFieldRange& range,
                            QWidget* parent)
-    : QLineEdit(parent) {
-    rules_.SetIntegerOnly(range.integer);
-    rules_.SetMinVal(range.min);
-    rules_.SetMaxVal(range.max);
-    rules_.SetCaption(caption);
-    rules_.SetUnitsString(unitToken);
+    : TDataEdit(parent) {
+    SetIntegerOnly(range.integer);
+    SetMinVal(range.min);
+    SetMaxVal(range.max);
+    SetCaption(caption);
+    SetUnitsString(unitToken);
+    shownText_ = text();
 }
 
 void TNumberField::SetValue(long double value) {
-    rules_.SetNumber(value);
-    setText(rules_.Text());
+    shownValue_ = value;
+    shownText_ = rules_.Display(value);
+    setText(shownText_);
 }
 
-bool TNumberField::Validate() {
-    rules_.SetText(text());
-    const bool valid = rules_.Validate();
-    setText(rules_.Text());
-    if (valid) return true;
-    setFocus();
-    emit rejected(rules_.RejectionMessage());
-    return false;
+void TNumberField::focusOutEvent(QFocusEvent* event) {
+    if (Edited())
+        TDataEdit::focusOutEvent(event);
+    else
+        QLineEdit::focusOutEvent(event);
+}
+
+// The message starts with the field's label, so that the user knows which
+// field to correct: "Increments (nodes):" and then the reason.
+void TNumberField::ShowRejection(const QString& message) {
+    QString field = rules_.LabelText();
+    field.remove(QLatin1Char('&'));
+    QString reason = message;
+    reason.replace(u'\r', u'\n');
+    emit rejected(field + QStringLiteral(":\n") + reason);
+    if (isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace korvex::app

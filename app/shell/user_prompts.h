@@ -20,6 +20,8 @@ public:
     virtual ~TUserPrompts() = default;
 
     virtual void Information(const QString& text) = 0;
+    // A warning about the project (shown with the warning icon).
+    virtual void Warning(const QString& text) { Information(text); }
     // Yes / No, with Cancel as a third button when asked for.
     virtual TAnswer Confirm(const QString& text, bool withCancel) = 0;
     // An existing file chosen with one of the filters ("Name (*.x)|*.x|...").

@@ -8,6 +8,7 @@
 #include "framework/widgets/information_box.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -71,7 +72,7 @@ public:
         EmitExited();
         bool valid = false;
         Apply([&] { valid = rules_.Validate(); });
-        if (!valid) RejectEntry(*this, rules_.RejectionMessage(), RefocusAfterRejection());
+        if (!valid) ShowRejection(rules_.RejectionMessage());
         return valid;
     }
     bool IsValid() const { return rules_.IsValid(); }
@@ -85,6 +86,9 @@ protected:
     // Raises the control's signal at the start of every exit validation.
     virtual void EmitExited() = 0;
     virtual bool RefocusAfterRejection() const { return true; }
+    // Tells the user why the entry was refused and brings the focus back
+    // so that it is corrected.
+    virtual void ShowRejection(const QString& message) { RejectEntry(*this, message, RefocusAfterRejection()); }
 
     // Runs a change of the rules on the text shown and shows the text they leave.
     template <typename Change>

@@ -6,6 +6,7 @@
 #include "framework/widgets/column_width.h"
 #include "framework/widgets/information_box.h"
 #include "views/pictures/help_pictures.h"
+#include "framework/widgets/window_fit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,6 +45,7 @@ TTableForm::TTableForm(TGridTable& table, QWidget* parent) : QWidget(parent), ta
     connect(&table_, &TGridTable::cellChanged, this, &TTableForm::RewriteCell);
     connect(&table_, &QObject::destroyed, this, &TTableForm::TableDestroyed);
     connect(grid_, &QTableWidget::currentCellChanged, this, &TTableForm::CurrentCellChanged);
+    connect(grid_, &TTableGrid::enterInPlace, this, &TTableForm::ValidateCell);
     connect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
     Refresh();
 }
@@ -93,14 +95,16 @@ void TTableForm::Refresh() {
 void TTableForm::RefreshHeader() {
     const int headerRows = table_.HeaderRowCount();
     const int pixelsPerInch = logicalDpiX();
+    QList<int> widths;
     for (int c = 0; c < grid_->columnCount(); ++c) {
         const TColumn& column = *table_.VisibleColumn(c);
         grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(HeaderText(column, headerRows)));
-        grid_->setColumnWidth(c, MinColumnWidth(column, grid_->fontMetrics(), pixelsPerInch));
+        widths << MinColumnWidth(column, grid_->fontMetrics(), pixelsPerInch);
     }
     QStringList rowLabels;
-    for (int r = 0; r < table_.RowCount(); ++r) rowLabels << QString::number(r / table_.RowGroup() + 1);
+    for (int r = 0; r < table_.RowCount(); ++r) rowLabels << table_.RowLabel(r);
     grid_->setVerticalHeaderLabels(rowLabels);
+    grid_->SetColumnWidths(widths);
 }
 
 // The cells are written afresh, so that in-cell controls always belong to
@@ -140,8 +144,11 @@ void TTableForm::WriteCell(int visibleColumn, int row) {
     grid_->setItem(row, visibleColumn, item);
     if (QWidget* control = grid_->cellWidget(row, visibleColumn))
         RefreshCellControl(*control, column, row);
-    else
-        grid_->setCellWidget(row, visibleColumn, CreateCellControl(column, row));
+    else {
+        QWidget* created = CreateCellControl(column, row);
+        grid_->WatchCellControl(*created);
+        grid_->setCellWidget(row, visibleColumn, created);
+    }
 }
 
 void TTableForm::RewriteCell(int column, int row) {
@@ -237,10 +244,7 @@ void TTableForm::DeleteRowClick() {
 
 void TTableForm::FitToContents() {
     grid_->updateGeometry();
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->adjustSize();
-    else if (isWindow())
-        adjustSize();
+    FitWindowToContents(*this);
 }
 
 void TTableForm::showEvent(QShowEvent* event) {

@@ -6,15 +6,19 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace korvex::app {
 
 namespace {
 constexpr int kMostRowsOnShow = 10;
 
+int KeyOf(const QEvent* event) {
+    return event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event)->key() : 0;
+}
+
 bool IsEnter(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
+    const int key = KeyOf(event);
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 }  // namespace
@@ -51,7 +55,8 @@ TTableGrid::TTableGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_) corner_->installEventFilter(this);
 }
 
 void TTableGrid::SetTopLeft(const QString& text) {
@@ -70,16 +75,49 @@ void TTableGrid::DiscardPendingEdit() {
         closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
 }
 
+void TTableGrid::SetColumnWidths(const QList<int>& minimum) {
+    columnWidths_.clear();
+    for (int c = 0; c < columnCount(); ++c) {
+        const int least = c < minimum.size() ? minimum[c] : 0;
+        columnWidths_ << std::max({least, horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c)});
+    }
+    ShareOutWidth();
+}
+
+int TTableGrid::TotalColumnWidth() const {
+    int total = 0;
+    for (int c = 0; c < columnCount(); ++c) total += c < columnWidths_.size() ? columnWidths_[c] : columnWidth(c);
+    return total;
+}
+
+// Room beyond what the columns need goes to them in proportion to their widths.
+void TTableGrid::ShareOutWidth() {
+    const int total = TotalColumnWidth();
+    const int spare = std::max(0, viewport()->width() - total);
+    for (int c = 0; c < columnWidths_.size() && c < columnCount(); ++c)
+        setColumnWidth(c, columnWidths_[c] + (total > 0 ? static_cast<int>(qint64(spare) * columnWidths_[c] / total) : 0));
+}
+
+void TTableGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    ShareOutWidth();
+}
+
 // As wide as the row labels and all columns, as tall as the header and the
 // rows on show; a scroll bar is added where not everything is on show.
 QSize TTableGrid::sizeHint() const {
     const int rows = std::min(rowCount(), kMostRowsOnShow);
-    int width = verticalHeader()->sizeHint().width() + 2 * frameWidth();
-    for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
+    const int rowLabels = std::max(verticalHeader()->minimumWidth(), verticalHeader()->sizeHint().width());
+    int width = rowLabels + TotalColumnWidth() + 2 * frameWidth();
     int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
     for (int r = 0; r < rows; ++r) height += rowHeight(r);
     if (rowCount() > rows) width += verticalScrollBar()->sizeHint().width();
     return {width, height};
+}
+
+QSize TTableGrid::minimumSizeHint() const {
+    const QSize least = QTableWidget::minimumSizeHint();
+    return {least.width(), std::min(least.height(), sizeHint().height())};
 }
 
 bool TTableGrid::IsEditable(int row, int column) const {
@@ -103,8 +141,33 @@ void TTableGrid::MoveOnEnter() {
         setCurrentCell(row + 1, column);
         return;
     }
+    // In a one-row table whose other columns are controls Enter stays put.
     const int next = NextEditableColumn(column + 1);
-    if (next >= 0) setCurrentCell(0, next);
+    if (next < 0 || (next == column && row == 0)) {
+        emit enterInPlace();
+        return;
+    }
+    setCurrentCell(0, next);
+}
+
+void TTableGrid::WatchCellControl(QWidget& control) { control.installEventFilter(this); }
+
+void TTableGrid::TabFromControl(QWidget& control, bool forward) {
+    const QModelIndex at = indexAt(control.geometry().center());
+    const int cells = rowCount() * columnCount();
+    if (!at.isValid() || cells == 0) return;
+    const int next = (at.row() * columnCount() + at.column() + (forward ? 1 : cells - 1)) % cells;
+    FocusCell(next / columnCount(), next % columnCount());
+}
+
+void TTableGrid::FocusCell(int row, int column) {
+    if (QWidget* control = cellWidget(row, column)) {
+        control->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    setCurrentCell(row, column);
+    setFocus(Qt::TabFocusReason);
+    if (state() != QAbstractItemView::EditingState) edit(currentIndex());
 }
 
 void TTableGrid::keyPressEvent(QKeyEvent* event) {
@@ -116,9 +179,17 @@ void TTableGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TTableGrid::eventFilter(QObject* watched, QEvent* event) {
-    auto* corner = qobject_cast<QAbstractButton*>(watched);
-    if (!corner || event->type() != QEvent::Paint) return QTableWidget::eventFilter(watched, event);
-    PaintCorner(*corner);
+    const int key = KeyOf(event);
+    auto* control = qobject_cast<QWidget*>(watched);
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && control && control->parentWidget() == viewport()) {
+        TabFromControl(*control, key == Qt::Key_Tab);
+        return true;
+    }
+    // The grid also watches the controls laid over cells, buttons among them:
+    // only the corner button is painted here.
+    if (!corner_ || watched != corner_.data() || event->type() != QEvent::Paint)
+        return QTableWidget::eventFilter(watched, event);
+    PaintCorner(*corner_);
     return true;
 }
 

@@ -65,6 +65,19 @@ TEST_F(SoilLayerTable, ChangingTheSoilTypeReplacesTheParameterTable) {
     EXPECT_EQ(layers.WindowTitle(), " ");  // no caption, top level: caption and one blank
 }
 
+TEST_F(SoilLayerTable, ParameterRowsCarryTheirTemplatesRowCaptions) {
+    sand.SetRowCaptions({"Top of Layer", "Bottom of Layer"});
+    layers.SetRowCount(1);
+    layers.Cell(0, 0).SetInteger(4);
+    const TGridTable* parameters = layers.Cell(2, 0).AsTable();
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(parameters->RowLabel(0), "Top of Layer");
+    EXPECT_EQ(parameters->RowLabel(1), "Bottom of Layer");
+    layers.SetRowGroup(2);
+    layers.SetRowCount(6);
+    EXPECT_EQ(layers.RowLabel(5), "3") << "without captions a row shows its group's number";
+}
+
 TEST_F(SoilLayerTable, SubTablesFollowRowsUnitsAndChanges) {
     layers.SetRowCount(3);
     layers.DeleteGroup(0);

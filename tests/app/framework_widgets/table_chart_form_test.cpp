@@ -4,6 +4,7 @@
 #include "framework/grid_table_chart.h"
 #include "framework/widgets/curve_chart.h"
 #include "message_catcher.h"
+#include "project/project_tables.h"
 #include "qstring_printer.h"
 
 #include <QApplication>
@@ -132,4 +133,25 @@ TEST(TableChartForm, OKCancelButtonsTakeThePlaceOfAddAndInsert) {
     EXPECT_TRUE(form.findChild<QPushButton*>("BtnDel")->isVisible());
     form.findChild<QPushButton*>("BtnOK")->click();
     EXPECT_FALSE(form.isVisible());
+}
+
+// The points of a p-y curve set, pasted from a spreadsheet into the curve's
+// own window as the project's tables define it.
+TEST(TableChartForm, PyCurveOfTheProjectIsPastedFromTheClipboard) {
+    TProjectTables tables;
+    tables.PYCurves2().SetRowCount(1);
+    TGridTable* curve = tables.PYCurves2().Cell(1, 0).AsTable();
+    ASSERT_NE(curve, nullptr);
+    auto* chartCurve = dynamic_cast<TGridTableChart*>(curve);
+    ASSERT_NE(chartCurve, nullptr);
+    TTableChartForm form(*chartCurve);
+    ASSERT_NE(form.findChild<QPushButton*>("BtnClip"), nullptr) << "the import controls are shown";
+    QGuiApplication::clipboard()->setText("y (in)\tp (lb/in)\r\n-1\t200\r\n0\t0\r\n1\t-200\r\n2\t-250\r\n");
+    form.findChild<QPushButton*>("BtnClip")->click();
+    ASSERT_EQ(curve->RowCount(), 4);
+    EXPECT_EQ(curve->Cell(0, 0).AsFloat(), -1);
+    EXPECT_EQ(curve->Cell(1, 0).AsFloat(), 200);
+    EXPECT_EQ(curve->Cell(1, 3).AsFloat(), -250);
+    EXPECT_TRUE(tables.IsModified());
+    EXPECT_EQ(form.Chart().Curve().count(), 4);
 }

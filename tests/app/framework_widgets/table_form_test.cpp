@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -226,4 +227,107 @@ TEST(TableForm, ShowsTheTablesHelpPictureBelowTheGrid) {
         EXPECT_EQ(drawn->objectName(), picture);
         EXPECT_GT(drawn->geometry().top(), form.Grid().geometry().bottom());
     }
+}
+
+TEST(TableForm, EnterInAOneRowTableEntersTheCellWhoseNeighboursAreButtons) {
+    TGridTable parameters;
+    parameters.Add<TFloatColumn>({"Value"});
+    TGridTable layers;
+    layers.SetMinRows(1);
+    layers.SetMaxRows(1);
+    layers.Add<TFloatColumn>({"Depth"});
+    layers.Add<TTableColumn>({"Soil"}, QList<int>{parameters.Identifier()});
+    OpenForm f(layers);
+    f.Type(0, 0, "3*10");
+    f.Enter();
+    EXPECT_EQ(layers.Cell(0, 0).AsFloat(), 30);
+    EXPECT_EQ(f.Grid().item(0, 0)->text(), "30");
+    EXPECT_TRUE(layers.IsChanged());
+}
+
+TEST(TableForm, TabFromADropDownMovesToTheNeighbouringCell) {
+    TGridTable table;
+    table.Add<TEnumColumn>({"Case"}, QStringList{"Deflection", "Slope"});
+    table.Add<TIntColumn>({"Node"}, 0, 0, 100);
+    table.Add<TFloatColumn>({"Value"});
+    table.SetRowCount(2);
+    OpenForm f(table);
+    QWidget* secondRowChoice = f.Grid().cellWidget(1, 0);
+    secondRowChoice->setFocus();
+    QTest::keyClick(secondRowChoice, Qt::Key_Tab);
+    EXPECT_EQ(f.Grid().currentRow(), 1);
+    EXPECT_EQ(f.Grid().currentColumn(), 1);
+    secondRowChoice->setFocus();
+    QTest::keyClick(secondRowChoice, Qt::Key_Backtab);
+    EXPECT_EQ(f.Grid().currentRow(), 0);
+    EXPECT_EQ(f.Grid().currentColumn(), 2);
+}
+
+// The caption is drawn, not only held: dark text pixels on the light button.
+TEST(TableForm, SubTableButtonsShowTheirCaptionsOnScreen) {
+    TGridTable parameters;
+    parameters.SetCaption("Sand");
+    parameters.Add<TFloatColumn>({"Value"});
+    TGridTable layers;
+    layers.Add<TFloatColumn>({"Depth"});
+    layers.Add<TTableColumn>({"Edit Soil", "Parameters"}, QList<int>{parameters.Identifier()});
+    OpenForm f(layers);
+    auto* button = qobject_cast<QPushButton*>(f.Grid().cellWidget(0, 1));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "1: Sand");
+    const QImage image = button->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 10);
+}
+
+TEST(TableForm, WindowShowsEveryColumnInFullAndAtMostTenRows) {
+    for (const int rows : {3, 25}) {
+        TGridTable table;
+        table.SetUnits(kSI);
+        table.Add<TFloatColumn>({"Depth measured from the top of the wall,"}, "L2");
+        table.Add<TFloatColumn>({"Lateral", "load,"}, "F/L2");
+        table.Add<TEnumColumn>({"Case"}, QStringList{"Specify Deflection", "Specify Slope"});
+        table.SetRowCount(rows);
+        OpenForm f(table);
+        TTableGrid& grid = f.Grid();
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << rows;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            EXPECT_GE(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << "column " << c;
+        EXPECT_GE(grid.columnWidth(2), grid.cellWidget(0, 2)->sizeHint().width()) << "the drop-down in full";
+        int shownHeight = 0;
+        for (int r = 0; r < std::min(rows, 10); ++r) shownHeight += grid.rowHeight(r);
+        EXPECT_GE(grid.viewport()->height(), shownHeight) << rows << " rows: every row on show in full";
+        EXPECT_LT(grid.viewport()->height(), shownHeight + grid.rowHeight(0)) << rows << " rows: no more than that";
+        EXPECT_EQ(grid.verticalScrollBar()->isVisible(), rows > 10);
+    }
+}
+
+TEST(TableForm, ColumnsShareTheRoomOfAWiderWindow) {
+    LoadTable t(2);
+    OpenForm f(t.table);
+    TTableGrid& grid = f.Grid();
+    const int narrow = grid.columnWidth(0);
+    f.form.resize(f.form.width() + 300, f.form.height() + 200);
+    QApplication::processEvents();
+    int total = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) total += grid.columnWidth(c);
+    EXPECT_GT(grid.columnWidth(0), narrow);
+    EXPECT_NEAR(total, grid.viewport()->width(), grid.columnCount());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
+TEST(TableForm, RowCaptionsLabelTheRowsOfSubTables) {
+    TGridTable parameters;
+    parameters.SetMinRows(2);
+    parameters.SetRowCaptions({"Top of Layer", "Bottom of Layer"});
+    parameters.Add<TFloatColumn>({"Value"});
+    TGridTable layers;
+    layers.Add<TTableColumn>({"Soil"}, QList<int>{parameters.Identifier()});
+    TGridTable* sub = layers.Cell(0, 0).AsTable();
+    ASSERT_NE(sub, nullptr);
+    OpenForm f(*sub);
+    EXPECT_EQ(f.Grid().verticalHeaderItem(0)->text(), "Top of Layer");
+    EXPECT_EQ(f.Grid().verticalHeaderItem(1)->text(), "Bottom of Layer");
 }

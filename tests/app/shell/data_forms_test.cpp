@@ -5,13 +5,15 @@
 #include "shell/data_forms.h"
 #include "views/pictures/sketch_widget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace korvex::app {
 namespace {
@@ -74,6 +76,7 @@ TEST(DataFormsTest, EveryWallConfigurationCaptionCarriesItsEnglishUnit) {
     EXPECT_TRUE(captions.contains(QStringLiteral("Slope of the backfill, Beta (deg.)")));
 }
 
+// A disabled field greys its label with it.
 TEST(DataFormsTest, UserEarthPressureDisablesTheGeneratedPressureFields) {
     TFormFixture f;
     f.project.EarthShape = 1;
@@ -81,7 +84,14 @@ TEST(DataFormsTest, UserEarthPressureDisablesTheGeneratedPressureFields) {
     form.ShowValues();
     const QList<TNumberField*> fields = Fields(form);
     EXPECT_TRUE(fields.at(4)->isEnabled());
-    for (int i = 5; i < 8; ++i) EXPECT_FALSE(fields.at(i)->isEnabled());
+    EXPECT_TRUE(fields.at(4)->EditLabel()->isEnabled());
+    for (int i = 5; i < 8; ++i) {
+        EXPECT_FALSE(fields.at(i)->isEnabled());
+        EXPECT_FALSE(fields.at(i)->EditLabel()->isEnabled()) << i;
+    }
+    f.project.EarthShape = 2;
+    form.UpdateEarthPressureFields();
+    EXPECT_TRUE(fields.at(5)->EditLabel()->isEnabled());
 }
 
 TEST(DataFormsTest, ClearingTheLoadsBoxSwitchesTheOptionOffOnCommit) {
@@ -144,6 +154,86 @@ TEST(DataFormsTest, WallConfigurationPicturesUseTheFieldsSymbols) {
                 << text.toStdString();
         }
     EXPECT_EQ(symbols, 6);  // H, DWb, DWe, Beta, Wa, Wp
+}
+
+// A refused entry is reported with the field's label in front of the
+// reason, so that the user knows which field to correct.
+TEST(DataFormsTest, RefusedEntriesNameTheirField) {
+    const struct {
+        bool configuration;  // wall configuration, else wall properties
+        int field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {false, 0, "abc", "Increments (nodes):\nEntry must be a valid integer."},
+        {false, 1, "-0.5", "Increment Length (in):\nEntry must be greater than or equal to 0"},
+        {true, 1, "-2", "Width for Active Earth Press. Calculation, Wa (in):\nEntry must be greater than or equal to 0"},
+        {true, 2, "-1", "Width for Generating p-y Soil Resistance, Wp (in):\nEntry must be greater than or equal to 0"},
+        {true, 0, "2+", "Free Height of Wall, H (ft):\nEntry could not be evaluated:\ninvalid expression"},
+    };
+    for (const auto& c : cases) {
+        TFormFixture f;
+        std::unique_ptr<TDataForm> form;
+        if (c.configuration)
+            form = std::make_unique<TWallConfigurationForm>(f.project);
+        else
+            form = std::make_unique<TWallPropertiesForm>(f.project, TDataForm::TOpenTable{});
+        f.Watch(*form);
+        form->ShowValues();
+        Fields(*form).at(c.field)->setText(QString::fromLatin1(c.typed));
+        EXPECT_FALSE(form->Commit()) << c.typed;
+        EXPECT_EQ(f.rejections, QStringList{QString::fromLatin1(c.message)}) << c.typed;
+    }
+}
+
+TEST(DataFormsTest, LeavingAFieldChecksItAtOnce) {
+    TFormFixture f;
+    TWallPropertiesForm form(f.project, {});
+    f.Watch(form);
+    form.ShowValues();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    TNumberField* increments = Fields(form).at(0);
+    increments->setFocus();
+    QTest::keyClick(increments, Qt::Key_Tab);
+    EXPECT_TRUE(f.rejections.isEmpty()) << "the project's 0 increments, left as shown, are not checked";
+    increments->setFocus();
+    increments->selectAll();
+    QTest::keyClicks(increments, QStringLiteral("abc"));
+    QTest::keyClick(increments, Qt::Key_Tab);
+    EXPECT_EQ(f.rejections, QStringList{QStringLiteral("Increments (nodes):\nEntry must be a valid integer.")});
+    EXPECT_EQ(QApplication::focusWidget(), increments) << "the field keeps the focus to be corrected";
+}
+
+TEST(DataFormsTest, OperatorTypedOverTheSelectedValueExtendsIt) {
+    TFormFixture f;
+    f.project.Increments = 12;
+    TWallPropertiesForm form(f.project, {});
+    form.ShowValues();
+    TNumberField* increments = Fields(form).at(0);
+    increments->selectAll();
+    QTest::keyClicks(increments, QStringLiteral("*2"));
+    QTest::keyClick(increments, Qt::Key_Return);
+    EXPECT_EQ(increments->text(), QStringLiteral("24"));
+    ASSERT_TRUE(form.Commit());
+    EXPECT_EQ(f.project.Increments, 24);
+}
+
+// A new project holds 0 increments: the field shows 0, not its lower
+// bound, and a field the user leaves alone writes back what it was shown.
+TEST(DataFormsTest, FieldsShowAndKeepWhatTheProjectHolds) {
+    TFormFixture f;
+    f.project.Increments = 0;
+    f.project.FreeHeight = 100.0L / 3;  // inches; a third of a foot shows with 18 digits
+    TWallPropertiesForm form(f.project, {});
+    f.Watch(form);
+    form.ShowValues();
+    EXPECT_EQ(Fields(form).at(0)->text(), QStringLiteral("0"));
+    ASSERT_TRUE(form.Commit());
+    EXPECT_TRUE(f.rejections.isEmpty());
+    EXPECT_EQ(f.project.Increments, 0);
+    EXPECT_EQ(f.project.FreeHeight, 100.0L / 3);
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ namespace korvex::app::test {
 class TFakePrompts : public TUserPrompts {
 public:
     QStringList messages;
+    QStringList warnings;
     QStringList questions;
     std::deque<TAnswer> answers;
     std::deque<std::optional<QString>> saveNames;
     std::deque<std::optional<TOpenChoice>> openChoices;
 
     void Information(const QString& text) override { messages << text; }
+    void Warning(const QString& text) override { warnings << text; }
     TAnswer Confirm(const QString& text, bool withCancel) override {
         questions << text;
         if (answers.empty()) return withCancel ? TAnswer::Cancel : TAnswer::No;

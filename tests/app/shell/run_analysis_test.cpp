@@ -262,8 +262,9 @@ TEST(RunAnalysisTest, ProjectFailingTheInputCheckShowsItsWarningAndIsNotRun) {
 
     shell.form.CompRunClick();
 
-    ASSERT_EQ(shell.prompts->messages.size(), 1);
-    EXPECT_TRUE(shell.prompts->messages.first().contains(QStringLiteral("of Wall Stiffness definition")));
+    EXPECT_TRUE(shell.prompts->messages.isEmpty());
+    ASSERT_EQ(shell.prompts->warnings.size(), 1) << "shown with the warning icon";
+    EXPECT_TRUE(shell.prompts->warnings.first().contains(QStringLiteral("of Wall Stiffness definition")));
     EXPECT_FALSE(QFileInfo::exists(shell.folder.filePath(QStringLiteral("cantilever_sheet_pile_english.rw5o"))));
 }
 
