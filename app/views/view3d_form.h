@@ -56,6 +56,9 @@ public:
 
     // The first activation takes the scene dimensions; later ones redraw.
     void Activate();
+    // Takes the dimensions and the deflections again, for the project now
+    // on display (another construction stage), keeping the camera.
+    void ProjectChanged();
     const TSceneDimensions& Dimensions() const { return dims_; }
     const TScene& Scene() const { return scene_; }
     const TCamera& Camera() const { return camera_; }

@@ -1,14 +1,20 @@
 #include "graphics/widgets/plot_form.h"
 
 #include "graphics/graph_set.h"
+#include "graphics/widgets/legend_placement.h"
 #include "graphics/widgets/plot_canvas.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace korvex::app {
 namespace {
@@ -22,6 +28,7 @@ protected:
     void SetUp() override {
         TPlotProject project;
         project.Units = 2;
+        project.IncrementLength = 0.5;
         ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), project, false));
     }
 
@@ -31,6 +38,13 @@ protected:
         return texts;
     }
 
+    static QAction* CurveItem(const TPlotForm& form, const QString& name) {
+        for (QAction* item : form.PlotMenu()->actions().mid(kFixedPlotEntries))
+            if (item->text() == name) return item;
+        ADD_FAILURE() << name.toStdString();
+        return new QAction(name, form.PlotMenu());
+    }
+
     TGraphSet graphs_;
 };
 
@@ -38,10 +52,59 @@ TEST_F(PlotFormTest, DepthGraphShowsOneLegendEntryAndMenuItemPerStage) {
     TPlotForm form(graphs_.pltDef);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Deflection vs Depth"));
     EXPECT_EQ(LegendTexts(form), (QStringList{QStringLiteral("Stage: 1 *"), QStringLiteral("Stage: 2 *")}));
+    // After the fixed entries: the peak values, a separator, one item per stage.
     const QList<QAction*> items = form.PlotMenu()->actions();
-    ASSERT_EQ(items.size(), kFixedPlotEntries + 2);
-    EXPECT_EQ(items[kFixedPlotEntries]->text(), QStringLiteral("Stage: 1"));
-    EXPECT_TRUE(items[kFixedPlotEntries + 1]->isChecked());
+    ASSERT_EQ(items.size(), kFixedPlotEntries + 4);
+    EXPECT_EQ(items[kFixedPlotEntries]->text(), QStringLiteral("Show &Peak Values"));
+    EXPECT_TRUE(items[kFixedPlotEntries]->isChecked());
+    EXPECT_EQ(items[kFixedPlotEntries + 2]->text(), QStringLiteral("Stage: 1"));
+    EXPECT_TRUE(items[kFixedPlotEntries + 3]->isChecked());
+}
+
+// Only the graphs that have them offer peak values, an envelope or a
+// choice of layers, after the fixed entries and before the curves.
+TEST_F(PlotFormTest, DisplayItemsFollowWhatTheGraphOffers) {
+    const QString stage1 = QStringLiteral("Stage: 1"), stage2 = QStringLiteral("Stage: 2");
+    const struct {
+        TGraphPlot* graph;
+        QStringList items;
+    } cases[] = {
+        {&graphs_.pltMom, {QStringLiteral("Show &Peak Values"), QStringLiteral("Show &Envelope"), QString(), stage1, stage2,
+                           QStringLiteral("Envelope (max)"), QStringLiteral("Envelope (min)")}},
+        {&graphs_.pltSoil, {stage1, stage2}},
+        {&graphs_.pltLD, {stage1, stage2}},
+        {&graphs_.pltDMS, {QStringLiteral("Show &Peak Values"), QString(), stage1, stage2}},
+    };
+    for (const auto& c : cases) {
+        TPlotForm form(*c.graph);
+        QStringList items;
+        for (QAction* item : form.PlotMenu()->actions().mid(kFixedPlotEntries)) items << item->text();
+        EXPECT_EQ(items, c.items) << c.graph->objectName().toStdString();
+    }
+}
+
+TEST_F(PlotFormTest, EnvelopeItemHidesAndShowsThePair) {
+    TPlotForm form(graphs_.pltShear);
+    QAction* envelope = form.PlotMenu()->actions()[kFixedPlotEntries + 1];
+    ASSERT_EQ(envelope->text(), QStringLiteral("Show &Envelope"));
+    EXPECT_EQ(LegendTexts(form).mid(2), (QStringList{QStringLiteral("Envelope (max) *"), QStringLiteral("Envelope (min) *")}));
+    envelope->trigger();
+    EXPECT_FALSE(graphs_.pltShear.Curve(kMainCurves, 2).Shown);
+    EXPECT_FALSE(graphs_.pltShear.Curve(kMainCurves, 3).Shown);
+    EXPECT_EQ(LegendTexts(form).mid(2), (QStringList{QStringLiteral("Envelope (max)"), QStringLiteral("Envelope (min)")}));
+}
+
+TEST_F(PlotFormTest, SingleProblemGraphSaysWhichStageItShows) {
+    TPlotForm form(graphs_.PltCombine);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Earth Pressure Combined (Stage: 2)"));
+}
+
+TEST_F(PlotFormTest, GraphWithoutAScaleCannotBeDrawn) {
+    EXPECT_TRUE(CanDrawGraph(graphs_.pltDef));
+    graphs_.pltDef.Point(kMainCurves, 0, 1).X = std::numeric_limits<long double>::infinity();
+    EXPECT_FALSE(CanDrawGraph(graphs_.pltDef));
+    graphs_.pltDMS.Point(kThirdPanel, 1, 2).Y = std::numeric_limits<double>::max() * 4.0L;
+    EXPECT_FALSE(CanDrawGraph(graphs_.pltDMS)) << "a panel's value a double cannot hold";
 }
 
 TEST_F(PlotFormTest, FixedPlotEntriesKeepTheirCaptionsAndOrder) {
@@ -85,34 +148,101 @@ TEST_F(PlotFormTest, ToggledCurveLosesItsMarkAndTick) {
     form.Canvas()->ToggleCurve(1);
     EXPECT_FALSE(graphs_.pltShear.Curve(kMainCurves, 1).Shown);
     EXPECT_EQ(LegendTexts(form).value(1), QStringLiteral("Stage: 2"));
-    EXPECT_FALSE(form.PlotMenu()->actions()[kFixedPlotEntries + 1]->isChecked());
+    EXPECT_FALSE(CurveItem(form, QStringLiteral("Stage: 2"))->isChecked());
     form.Canvas()->ToggleCurve(1);
     EXPECT_EQ(LegendTexts(form).value(1), QStringLiteral("Stage: 2 *"));
 }
 
-TEST_F(PlotFormTest, SavedBitmapHasTheChosenSizeAndShowsTheCurves) {
+TEST_F(PlotFormTest, SavedBitmapsHaveTheChosenSizeAndShowTheCurves) {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("graph.bmp"));
     TPlotForm form(graphs_.pltDef);
-    ASSERT_TRUE(form.SaveBitmap(file, QSize(432, 288)));
-    const QImage saved(file, "BMP");
-    ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), QSize(432, 288));
-    int coloured = 0;
-    for (int y = 0; y < saved.height(); ++y)
-        for (int x = 0; x < saved.width(); ++x)
-            if (saved.pixelColor(x, y) == QColor(0, 0, 255)) ++coloured;
-    EXPECT_GT(coloured, 20) << "the second curve is drawn in blue";
+    for (const char* name : {"graph.bmp", "graph.png"}) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(form.SavePicture(file, {6, 4, 72}));
+        const QImage saved(file);
+        ASSERT_FALSE(saved.isNull()) << name;
+        EXPECT_EQ(saved.size(), QSize(432, 288)) << name;
+        int coloured = 0;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                if (saved.pixelColor(x, y) == QColor(0, 0, 255)) ++coloured;
+        EXPECT_GT(coloured, 20) << name << ": the second curve is drawn in blue";
+    }
+    const QImage fine(dir.filePath(QStringLiteral("graph.png")));
+    ASSERT_TRUE(form.SavePicture(dir.filePath(QStringLiteral("fine.png")), {6, 4, 300}));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("fine.png"))).size(), QSize(1800, 1200)) << "the chosen resolution";
 }
 
-TEST_F(PlotFormTest, LegendStartsAtTheBottomRightCornerOfTheShownPlot) {
+TEST_F(PlotFormTest, DrawingsAreWrittenAsSvgAndPdf) {
+    QTemporaryDir dir;
+    TPlotForm form(graphs_.pltDef);
+    const struct {
+        const char* name;
+        QByteArray start;
+        QByteArray holds;
+    } cases[] = {{"graph.svg", "<?xml", "<svg"}, {"graph.pdf", "%PDF", "/MediaBox [0 0 432.000000 288.000000]"}};
+    for (const auto& c : cases) {
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(form.SavePicture(file, {6, 4, 72})) << c.name;
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.name;
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.startsWith(c.start)) << c.name;
+        EXPECT_TRUE(bytes.contains(c.holds)) << c.name;
+    }
+}
+
+TEST_F(PlotFormTest, PictureThatCannotBeWrittenIsReported) {
+    QTemporaryDir dir;
+    TPlotForm form(graphs_.pltDef);
+    for (const char* name : {"none/graph.bmp", "none/graph.svg", "none/graph.pdf"}) {
+        QString message;
+        QTimer::singleShot(0, [&message] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            message = box->text();
+            box->accept();
+        });
+        EXPECT_FALSE(form.SavePicture(dir.filePath(QString::fromLatin1(name)), {6, 4, 72})) << name;
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The picture could not be written to "))) << name;
+    }
+}
+
+// The legend of a graph first shown stands where it covers no curve, and
+// keeps such a place as the window is made small, as tiling does.
+TEST_F(PlotFormTest, LegendCoversNoCurveAtAnySize) {
+    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltMom, &graphs_.pltDMS, &graphs_.pltPY}) {
+        TPlotForm form(*graph);
+        for (const QSize size : {QSize(800, 600), QSize(400, 300), QSize(1200, 500)}) {
+            form.resize(size);
+            form.show();
+            const QRect legend = form.Canvas()->Legend()->geometry();
+            EXPECT_TRUE(form.Canvas()->rect().contains(legend)) << graph->objectName().toStdString();
+            EXPECT_FALSE(CoversCurve(form.Canvas()->CurrentScene(), legend)) << graph->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(PlotFormTest, DraggedLegendKeepsItsPlaceRelativeToThePlot) {
     TPlotForm form(graphs_.pltDef);
     form.resize(800, 600);
     form.show();
-    const QRect plot = form.Canvas()->CurrentLayout().Plot;
-    const QRect legend = form.Canvas()->Legend()->geometry();
-    EXPECT_NEAR(legend.right(), plot.right(), 1);
-    EXPECT_NEAR(legend.bottom(), plot.bottom(), 1);
+    TPlotCanvas& canvas = *form.Canvas();
+    QWidget* viewport = canvas.Legend()->viewport();
+    const QPoint start = canvas.Legend()->pos();
+    const auto send = [viewport](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, {});
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    send(QEvent::MouseMove, {-195, -145}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {-195, -145}, Qt::NoButton);
+    ASSERT_TRUE(canvas.LegendDragged());
+    ASSERT_EQ(canvas.Legend()->pos(), start + QPoint(-200, -150));
+    const QPointF anchor = AnchorOf(canvas.CurrentLayout(), canvas.Legend()->pos());
+    form.resize(600, 450);
+    EXPECT_NEAR(AnchorOf(canvas.CurrentLayout(), canvas.Legend()->pos()).x(), anchor.x(), 0.01);
+    EXPECT_NEAR(AnchorOf(canvas.CurrentLayout(), canvas.Legend()->pos()).y(), anchor.y(), 0.01);
 }
 
 TEST_F(PlotFormTest, ThreePanelGraphLaysOutThreePanelsWithTheLayerColumn) {
