@@ -41,7 +41,7 @@ TProfileForm::TProfileForm(TProgramData& project, QWidget* parent)
       watch_(new TActivationWatch(this, [this] { Activate(); })) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
-    resize(640, 480);  // initial size of the window; a user resizes it freely
+    resize(sizeHint());
     auto* print = new QPushButton(QStringLiteral("Print"), this);
     auto* bar = new QHBoxLayout;
     bar->addWidget(title_);

@@ -26,7 +26,7 @@ T3DForm::T3DForm(TProgramData& project, const TGraphSet& graphs, QWidget* parent
       watch_(new TActivationWatch(this, [this] { Activate(); })) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("3-D View"));
-    resize(640, 480);  // initial size of the window; a user resizes it freely
+    resize(sizeHint());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);

@@ -6,6 +6,7 @@
 // closed, together with its deformed-shape controls.
 #pragma once
 
+#include "framework/widgets/drawing_window.h"
 #include "views/camera_drag.h"
 #include "views/deformed_shape_form.h"
 #include "views/scene_dimensions.h"
@@ -29,6 +30,8 @@ class T3DForm : public QWidget {
 
 public:
     T3DForm(TProgramData& project, const TGraphSet& graphs, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return kDrawingWindowSize; }
     ~T3DForm() override;
 
     // The "Show 3DView" switches: each change rebuilds the scene and redraws.

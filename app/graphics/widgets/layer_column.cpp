@@ -68,18 +68,19 @@ void DrawLayers(QPainter& painter, const TPlotScene& scene, const TStrip& strip)
 }
 
 // Layer names go on top of everything, the wall included, centred across
-// the whole column at the height of their layer and cut short only when
-// the column is narrower than the name.
+// the whole column at the height of their layer, set smaller where the
+// column is narrow and cut short only when even that does not fit.
 void DrawLayerNames(QPainter& painter, const TPlotScene& scene) {
     const TGraphPlot& graph = *scene.Graph;
     const QRect& column = scene.Layout.LayerColumn;
     const std::vector<QRect> bands = LayerBands(scene, {column.left(), column.right(), column.top()});
-    const QFontMetrics metrics(painter.font(), painter.device());
+    const QFont font = painter.font();
     painter.setPen(Qt::black);
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        if (bands[i].height() < metrics.height()) continue;
         const QString name =
-            metrics.elidedText(graph.DisplayName(kOverlayLines, static_cast<int>(i)).trimmed(), Qt::ElideRight, column.width() - 4);
+            FittedText(painter, font, graph.DisplayName(kOverlayLines, static_cast<int>(i)).trimmed(), column.width() - 4);
+        const QFontMetrics metrics(painter.font(), painter.device());
+        if (bands[i].height() < metrics.height()) continue;
         QRect label(0, 0, metrics.horizontalAdvance(name) + 4, metrics.height());
         label.moveCenter(bands[i].center());
         painter.fillRect(label, Qt::white);

@@ -61,7 +61,7 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
     canvas_->ResetRanges();
     BuildMenu();
     canvas_->RebuildLegend();
-    resize(640, 480);
+    resize(sizeHint());
     LayOutAgain();
 }
 

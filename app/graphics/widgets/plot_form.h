@@ -9,6 +9,7 @@
 // drawn (CanDrawGraph).
 #pragma once
 
+#include "framework/widgets/drawing_window.h"
 #include "graphics/widgets/picture_writer.h"
 
 #include <QWidget>
@@ -29,6 +30,8 @@ class TPlotForm : public QWidget {
 
 public:
     explicit TPlotForm(TGraphPlot& plot, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return kDrawingWindowSize; }
     ~TPlotForm() override;
 
     TGraphPlot& Graph() const { return graph_; }

@@ -17,9 +17,9 @@ namespace korvex::app {
 namespace {
 
 constexpr int kMarkerVertexLimit = 10;
-// A title that does not fit its panel is set smaller, down to this share of
-// the axis font, before it is cut short.
-constexpr double kSmallestTitleScale = 0.6;
+// A text that does not fit its room is set smaller, down to this share of
+// its font, before it is cut short.
+constexpr double kSmallestTextScale = 0.6;
 
 void DrawRotatedText(QPainter& painter, const QRect& column, const QString& text) {
     painter.save();
@@ -27,19 +27,6 @@ void DrawRotatedText(QPainter& painter, const QRect& column, const QString& text
     painter.rotate(-90);
     painter.drawText(QRect(-column.height() / 2, -column.width() / 2, column.height(), column.width()), Qt::AlignCenter, text);
     painter.restore();
-}
-
-// Sets the painter's font no larger than `font` and small enough for the
-// text to fit `width`; returns the text, cut short with "..." when even the
-// smallest size does not fit.
-QString FitText(QPainter& painter, QFont font, const QString& text, int width) {
-    const double full = font.pointSizeF();
-    for (double scale = 1; scale >= kSmallestTitleScale; scale -= 0.1) {
-        font.setPointSizeF(full * scale);
-        if (QFontMetrics(font, painter.device()).horizontalAdvance(text) <= width) break;
-    }
-    painter.setFont(font);
-    return QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, width);
 }
 
 // The row of the X title: at the top of the page below a top title, or at
@@ -64,15 +51,15 @@ void DrawTitles(QPainter& painter, const TPlotScene& scene) {
     for (int i = 0; i < layout.PanelCount; ++i) {
         const QRect& panel = layout.Panels[static_cast<std::size_t>(i)];
         const QRect xRow = XTitleRow(graph, layout, panel);
-        painter.drawText(xRow, Qt::AlignCenter, FitText(painter, AxisFont(graph, true), PanelXTitle(graph, i), xRow.width()));
+        painter.drawText(xRow, Qt::AlignCenter, FittedText(painter, AxisFont(graph, true), PanelXTitle(graph, i), xRow.width()));
         const QRect yColumn(YTitleLeft(layout, i), panel.top(), layout.H, panel.height());
-        DrawRotatedText(painter, yColumn, FitText(painter, AxisFont(graph, true), PanelYTitle(graph, i), yColumn.height()));
+        DrawRotatedText(painter, yColumn, FittedText(painter, AxisFont(graph, true), PanelYTitle(graph, i), yColumn.height()));
     }
     if (graph.Title.isEmpty()) return;
     const QRect& page = layout.Page;
     const QRect row = graph.TitleOnTop ? QRect(page.left(), page.top(), page.width(), layout.H)
                                        : QRect(page.left(), page.bottom() - layout.H, page.width(), layout.H);
-    painter.drawText(row, Qt::AlignCenter, FitText(painter, AxisFont(graph), graph.Title, row.width()));
+    painter.drawText(row, Qt::AlignCenter, FittedText(painter, AxisFont(graph), graph.Title, row.width()));
 }
 
 QString TickLabel(double value, double major) {
@@ -147,6 +134,32 @@ void DrawCurve(QPainter& painter, const TPlotScene& scene, const TPanelMap& map,
     for (int j = 0; j < line.size(); j += graph.Markers) DrawMarker(painter, line[j], position, scene.Layout.Px / 32);
 }
 
+const TLine* ShownCurveOfRole(const TGraphPlot& graph, int list, TCurveRole role) {
+    for (int c = 0; c < graph.CurveCount(list); ++c) {
+        const TLine& curve = graph.Curve(list, c);
+        if (curve.Role == role && curve.Listed && curve.Shown) return &curve;
+    }
+    return nullptr;
+}
+
+// The band between the two sides of a shown envelope, lightly shaded behind
+// the curves, so that the envelope reads at a glance even where it runs on
+// a stage's curve.
+void DrawEnvelopeBand(QPainter& painter, const TGraphPlot& graph, int list, const TPanelMap& map) {
+    const TLine* upper = ShownCurveOfRole(graph, list, TCurveRole::EnvelopeMax);
+    const TLine* lower = ShownCurveOfRole(graph, list, TCurveRole::EnvelopeMin);
+    if (!upper || !lower) return;
+    QPolygon band;
+    for (int j = 0; j < upper->PointCount(); ++j)
+        band << map.ToDevice(static_cast<double>(upper->Point(j).X), static_cast<double>(upper->Point(j).Y));
+    for (int j = lower->PointCount() - 1; j >= 0; --j)
+        band << map.ToDevice(static_cast<double>(lower->Point(j).X), static_cast<double>(lower->Point(j).Y));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 28));
+    painter.drawPolygon(band);
+    painter.setBrush(Qt::NoBrush);
+}
+
 void DrawCurves(QPainter& painter, const TPlotScene& scene) {
     const TGraphPlot& graph = *scene.Graph;
     for (int i = 0; i < scene.Layout.PanelCount; ++i) {
@@ -155,6 +168,7 @@ void DrawCurves(QPainter& painter, const TPlotScene& scene) {
         const TPanelMap& map = scene.Maps[static_cast<std::size_t>(i)];
         painter.save();
         painter.setClipRect(map.Area);
+        DrawEnvelopeBand(painter, graph, list, map);
         const std::vector<int> positions = ListedPositions(graph, list);
         for (int c = 0; c < graph.CurveCount(list); ++c) {
             const TLine& curve = graph.Curve(list, c);
@@ -180,6 +194,16 @@ QFont AxisFont(const TGraphPlot& graph, bool bold) {
 }
 
 int AxisFontHeight(const TGraphPlot& graph, QPaintDevice* device) { return QFontMetrics(AxisFont(graph), device).height(); }
+
+QString FittedText(QPainter& painter, QFont font, const QString& text, int width) {
+    const double full = font.pointSizeF();
+    for (double scale = 1; scale >= kSmallestTextScale; scale -= 0.1) {
+        font.setPointSizeF(full * scale);
+        if (QFontMetrics(font, painter.device()).horizontalAdvance(text) <= width) break;
+    }
+    painter.setFont(font);
+    return QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, width);
+}
 
 std::vector<int> ListedPositions(const TGraphPlot& graph, int list) {
     std::vector<int> positions;

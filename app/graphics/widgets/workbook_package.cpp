@@ -13,6 +13,7 @@ namespace {
 struct TMember {
     QString Name;
     QByteArray Content;
+    tm_unz Date{};
 };
 
 bool ReadMember(unzFile archive, TMember& member) {
@@ -21,6 +22,7 @@ bool ReadMember(unzFile archive, TMember& member) {
     if (unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
     member.Name = QString::fromUtf8(name);
+    member.Date = info.tmu_date;
     member.Content.resize(static_cast<qsizetype>(info.uncompressed_size));
     const int read = unzReadCurrentFile(archive, member.Content.data(), static_cast<unsigned>(member.Content.size()));
     return unzCloseCurrentFile(archive) == UNZ_OK && read == member.Content.size();
@@ -47,6 +49,8 @@ bool WriteMembers(const QString& fileName, const std::vector<TMember>& members) 
     bool ok = true;
     for (const TMember& member : members) {
         zip_fileinfo info{};
+        const tm_unz& d = member.Date;
+        info.tmz_date = {d.tm_sec, d.tm_min, d.tm_hour, d.tm_mday, d.tm_mon, d.tm_year};
         ok = ok && zipOpenNewFileInZip64(archive, member.Name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
                                          Z_DEFLATED, Z_DEFAULT_COMPRESSION, member.Content.size() > 0xffffffffLL) == ZIP_OK;
         ok = ok && zipWriteInFileInZip(archive, member.Content.constData(), static_cast<unsigned>(member.Content.size())) == ZIP_OK;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -92,6 +93,55 @@ TEST_F(PlotFormTest, EnvelopeItemHidesAndShowsThePair) {
     EXPECT_FALSE(graphs_.pltShear.Curve(kMainCurves, 2).Shown);
     EXPECT_FALSE(graphs_.pltShear.Curve(kMainCurves, 3).Shown);
     EXPECT_EQ(LegendTexts(form).mid(2), (QStringList{QStringLiteral("Envelope (max)"), QStringLiteral("Envelope (min)")}));
+}
+
+// Between the envelope's sides the graph is lightly shaded: at 0.75 m the
+// stages bend to 6 and 7.5 m-kN, and half way between lies in the band.
+TEST_F(PlotFormTest, EnvelopeBandIsShadedBetweenItsSides) {
+    const TGraphPlot& moment = graphs_.pltMom;
+    TPanelRanges ranges;
+    ranges.X[0] = *AutomaticRange(PanelExtentX(moment, 0));
+    ranges.Y[0] = *AutomaticRange(PanelExtentY(moment, 0));
+    QImage image(800, 600, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const TPlotScene scene = MakeScene(moment, LayOutPlot(moment, image.rect(), 16, 96, 96), ranges);
+    DrawPlot(painter, scene);
+    painter.end();
+    const QPoint inside = scene.Maps[0].ToDevice(6.75, 0.75);
+    const QPoint outside = scene.Maps[0].ToDevice(12, 0.75);
+    EXPECT_EQ(image.pixelColor(inside), QColor(227, 227, 227));
+    EXPECT_EQ(image.pixelColor(outside), QColor(Qt::white));
+}
+
+// Layer names stand in front of the wall band, centred in the column, set
+// small enough to be read whole in a column an inch wide.
+TEST_F(PlotFormTest, LayerNamesStandWholeInFrontOfTheWall) {
+    TGraphSet graphs;
+    TPlotProject project;
+    project.Units = 2;
+    project.Increments = 4;
+    project.IncrementLength = 0.5;
+    project.Layers = {{7, 2.5L}};
+    ASSERT_TRUE(graphs.LoadPlotData(Fixture("two_stages_si.rw5p"), project, false));
+    TGraphPlot& dms = graphs.pltDMS;
+    dms.ShowLayers = dms.ShowWall = true;
+    TPanelRanges ranges;
+    for (std::size_t i = 0; i < 3; ++i) {
+        ranges.X[i] = *AutomaticRange(PanelExtentX(dms, static_cast<int>(i)));
+        ranges.Y[i] = *AutomaticRange(PanelExtentY(dms, static_cast<int>(i)));
+    }
+    QImage image(900, 600, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const TPlotScene scene = MakeScene(dms, LayOutPlot(dms, image.rect(), 16, 96, 96), ranges);
+    DrawPlot(painter, scene);
+    const QRect& column = scene.Layout.LayerColumn;
+    const QString name = FittedText(painter, QFont(QStringLiteral("Times New Roman"), 10), QStringLiteral("WEAK ROCK"), column.width() - 4);
+    painter.end();
+    EXPECT_EQ(name, QStringLiteral("WEAK ROCK"));
+    // Across the middle of the layer, the name's white ground covers the wall band.
+    const int row = (column.top() + std::min(scene.Maps[0].Row(2.5), column.bottom())) / 2;
+    EXPECT_NE(image.pixelColor(column.center().x(), row), QColor(128, 128, 128));
+    EXPECT_EQ(image.pixelColor(column.center().x(), row + scene.Layout.H * 2), QColor(128, 128, 128)) << "the wall below the name";
 }
 
 TEST_F(PlotFormTest, SingleProblemGraphSaysWhichStageItShows) {
