@@ -132,6 +132,24 @@ TEST(GraphicsOnScreenTest, ExportWritesTheWorkbookWhereTheUserChose) {
     EXPECT_EQ(QDir::temp().entryList({QStringLiteral("*.xlsx")}, QDir::Files), before) << "nothing left in the temporary folder";
 }
 
+// Side view and 3-D view opened one after the other in a small main window
+// stand whole inside its work area.
+TEST(GraphicsOnScreenTest, DrawingWindowsOpenInsideTheWorkArea) {
+    TScreenShell screen(QStringLiteral("anchored_stiff_clay_weak_rock_si.rw5d"));
+    screen.shell.form.resize(700, 560);
+    Settle();
+    screen.Trigger("ToolProfile");
+    screen.Trigger("Comp3DView");
+    const QList<QMdiSubWindow*> windows = screen.Area()->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    for (QMdiSubWindow* window : windows) {
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_TRUE(screen.Area()->viewport()->rect().contains(window->geometry()))
+            << window->windowTitle().toStdString() << " at " << window->x() << "," << window->y() << " "
+            << window->width() << "x" << window->height();
+    }
+}
+
 // A number a double cannot hold in the plot-data file is reported when the
 // project opens, and no graph window can be opened on it.
 TEST(GraphicsOnScreenTest, PlotFileHolding1E999GivesAMessageAndNoWindow) {
