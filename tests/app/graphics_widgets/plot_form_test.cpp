@@ -144,6 +144,27 @@ TEST_F(PlotFormTest, LayerNamesStandWholeInFrontOfTheWall) {
     EXPECT_EQ(image.pixelColor(column.center().x(), row + scene.Layout.H * 2), QColor(128, 128, 128)) << "the wall below the name";
 }
 
+// A panel title too wide for a narrow panel is set smaller and read whole;
+// only where even three fifths of the size do not fit is it cut short.
+TEST(FittedTextTest, TitlesShrinkBeforeTheyAreCut) {
+    QImage image(400, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QFont bold = AxisFont(TGraphPlot(), true);
+    const QString title = QStringLiteral("Bending Moment (m-kN)");
+    const int full = QFontMetrics(bold, &image).horizontalAdvance(title);
+    const struct {
+        int width;
+        bool whole;
+        bool smaller;
+    } cases[] = {{full + 10, true, false}, {full * 3 / 4, true, true}, {full / 3, false, true}};
+    for (const auto& c : cases) {
+        const QString shown = FittedText(painter, bold, title, c.width);
+        EXPECT_EQ(shown == title, c.whole) << c.width << " " << shown.toStdString();
+        EXPECT_EQ(painter.font().pointSizeF() < bold.pointSizeF(), c.smaller) << c.width;
+        EXPECT_LE(painter.fontMetrics().horizontalAdvance(shown), c.width) << c.width;
+    }
+}
+
 TEST_F(PlotFormTest, SingleProblemGraphSaysWhichStageItShows) {
     TPlotForm form(graphs_.PltCombine);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Earth Pressure Combined (Stage: 2)"));
