@@ -1,6 +1,5 @@
 #include "graphics/widgets/mark_painter.h"
 
-#include "graphics/graph_marks.h"
 #include "graphics/graph_plot.h"
 #include "graphics/widgets/curve_palette.h"
 #include "graphics/widgets/plot_painter.h"
@@ -22,8 +21,11 @@ QFont LabelFont(const TGraphPlot& graph) {
     return font;
 }
 
-void DrawPoint(QPainter& painter, const TGraphMark& mark, QPoint at, int radius) {
-    if (mark.Kind != TMarkKind::Tieback) {
+int MarkRadius(const TPlotScene& scene) { return std::max(2, scene.Layout.Px / 32); }
+
+void DrawPoint(QPainter& painter, const TPlacedMark& placed, int radius) {
+    const QPoint at = placed.At;
+    if (placed.Mark.Kind != TMarkKind::Tieback) {
         painter.drawEllipse(at, radius, radius);
         return;
     }
@@ -47,42 +49,54 @@ QRect LabelBox(const QRect& area, QPoint at, QSize size, int gap, const std::vec
     return QRect(QPoint(x, startY), size);
 }
 
-void DrawPanelMarks(QPainter& painter, const TPlotScene& scene, int panel, std::vector<QRect>& taken) {
-    const TGraphPlot& graph = *scene.Graph;
-    const int list = PanelList(panel);
-    const TPanelMap& map = scene.Maps[static_cast<std::size_t>(panel)];
+std::vector<TGraphMark> PanelMarks(const TGraphPlot& graph, int list) {
     std::vector<TGraphMark> marks = PeakMarks(graph, list);
     const std::vector<TGraphMark> tiebacks = TiebackMarks(graph, list);
     marks.insert(marks.end(), tiebacks.begin(), tiebacks.end());
-    const std::vector<int> positions = ListedPositions(graph, list);
-    const QFontMetrics metrics(painter.font(), painter.device());
-    const int radius = std::max(2, scene.Layout.Px / 32);
-    for (const TGraphMark& mark : marks) {
-        const QColor ink = CurveInk(graph.Curve(list, mark.Curve), positions[static_cast<std::size_t>(mark.Curve)]);
-        const QPoint at = map.ToDevice(static_cast<double>(mark.X), static_cast<double>(mark.Y));
-        painter.setPen(ink);
-        painter.setBrush(ink);
-        DrawPoint(painter, mark, at, radius);
-        const QSize size(metrics.horizontalAdvance(mark.Text) + 4, metrics.height());
-        const QRect box = LabelBox(map.Area.adjusted(1, 1, -1, -1), at, size, 2 * radius, taken);
-        taken.push_back(box);
-        painter.fillRect(box, QColor(255, 255, 255, 210));
-        painter.drawText(box, Qt::AlignCenter, mark.Text);
-    }
+    return marks;
 }
 
 }  // namespace
 
-void DrawMarks(QPainter& painter, const TPlotScene& scene) {
+std::vector<TPlacedMark> PlaceMarks(const TPlotScene& scene, QPaintDevice* device) {
     const TGraphPlot& graph = *scene.Graph;
-    if (!graph.PeakValues || !graph.ShowPeaks) return;
-    painter.save();
-    painter.setFont(LabelFont(graph));
+    std::vector<TPlacedMark> placed;
+    if (!graph.PeakValues || !graph.ShowPeaks) return placed;
     std::vector<QRect> taken;
     if (scene.LegendBox) taken.push_back(*scene.LegendBox);
-    for (int i = 0; i < scene.Layout.PanelCount; ++i) {
-        painter.setClipRect(scene.Maps[static_cast<std::size_t>(i)].Area);
-        DrawPanelMarks(painter, scene, i, taken);
+    for (int panel = 0; panel < scene.Layout.PanelCount; ++panel) {
+        const int list = PanelList(panel);
+        const TPanelMap& map = scene.Maps[static_cast<std::size_t>(panel)];
+        const QRect area = map.Area.adjusted(1, 1, -1, -1);
+        const std::vector<int> positions = ListedPositions(graph, list);
+        for (const TGraphMark& mark : PanelMarks(graph, list)) {
+            TPlacedMark item{mark, map.ToDevice(static_cast<double>(mark.X), static_cast<double>(mark.Y)),
+                             CurveInk(graph.Curve(list, mark.Curve), positions[static_cast<std::size_t>(mark.Curve)]),
+                             std::nullopt, FittedFont(LabelFont(graph), mark.Text, area.width() - 4, device), map.Area};
+            const QFontMetrics metrics(item.Font, device);
+            const QSize size(metrics.horizontalAdvance(mark.Text) + 4, metrics.height());
+            if (size.width() <= area.width()) {
+                item.Label = LabelBox(area, item.At, size, 2 * MarkRadius(scene), taken);
+                taken.push_back(*item.Label);
+            }
+            placed.push_back(item);
+        }
+    }
+    return placed;
+}
+
+void DrawMarks(QPainter& painter, const TPlotScene& scene) {
+    const std::vector<TPlacedMark> marks = PlaceMarks(scene, painter.device());
+    painter.save();
+    for (const TPlacedMark& placed : marks) {
+        painter.setClipRect(placed.Panel);
+        painter.setPen(placed.Ink);
+        painter.setBrush(placed.Ink);
+        DrawPoint(painter, placed, MarkRadius(scene));
+        if (!placed.Label) continue;
+        painter.setFont(placed.Font);
+        painter.fillRect(*placed.Label, QColor(255, 255, 255, 210));
+        painter.drawText(*placed.Label, Qt::AlignCenter, placed.Mark.Text);
     }
     painter.restore();
 }

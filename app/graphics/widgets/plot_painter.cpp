@@ -195,14 +195,18 @@ QFont AxisFont(const TGraphPlot& graph, bool bold) {
 
 int AxisFontHeight(const TGraphPlot& graph, QPaintDevice* device) { return QFontMetrics(AxisFont(graph), device).height(); }
 
-QString FittedText(QPainter& painter, QFont font, const QString& text, int width) {
+QFont FittedFont(QFont font, const QString& text, int width, QPaintDevice* device) {
     const double full = font.pointSizeF();
     for (double scale = 1; scale >= kSmallestTextScale; scale -= 0.1) {
         font.setPointSizeF(full * scale);
-        if (QFontMetrics(font, painter.device()).horizontalAdvance(text) <= width) break;
+        if (QFontMetrics(font, device).horizontalAdvance(text) <= width) break;
     }
-    painter.setFont(font);
-    return QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, width);
+    return font;
+}
+
+QString FittedText(QPainter& painter, const QFont& font, const QString& text, int width) {
+    painter.setFont(FittedFont(font, text, width, painter.device()));
+    return QFontMetrics(painter.font(), painter.device()).elidedText(text, Qt::ElideRight, width);
 }
 
 std::vector<int> ListedPositions(const TGraphPlot& graph, int list) {

@@ -24,10 +24,12 @@ int AxisFontHeight(const TGraphPlot& graph, QPaintDevice* device);
 
 void DrawPlot(QPainter& painter, const TPlotScene& scene);
 
-// Sets the painter's font no larger than `font` and small enough for the
-// text to fit `width`; returns the text, cut short with "..." when even
-// three fifths of the size do not fit.
-QString FittedText(QPainter& painter, QFont font, const QString& text, int width);
+// The font no larger than `font` and small enough for the text to fit
+// `width` on the device, down to three fifths of its size.
+QFont FittedFont(QFont font, const QString& text, int width, QPaintDevice* device);
+// Sets the painter's font to the fitted font; returns the text, cut short
+// with "..." when even three fifths of the size do not fit.
+QString FittedText(QPainter& painter, const QFont& font, const QString& text, int width);
 
 // Draws the marker of the curve at `position` among the listed curves.
 void DrawMarker(QPainter& painter, QPoint centre, int position, int radius);

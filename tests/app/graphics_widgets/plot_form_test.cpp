@@ -2,6 +2,7 @@
 
 #include "graphics/graph_set.h"
 #include "graphics/widgets/legend_placement.h"
+#include "graphics/widgets/mark_painter.h"
 #include "graphics/widgets/plot_canvas.h"
 
 #include <QApplication>
@@ -142,6 +143,34 @@ TEST_F(PlotFormTest, LayerNamesStandWholeInFrontOfTheWall) {
     const int row = (column.top() + std::min(scene.Maps[0].Row(2.5), column.bottom())) / 2;
     EXPECT_NE(image.pixelColor(column.center().x(), row), QColor(128, 128, 128));
     EXPECT_EQ(image.pixelColor(column.center().x(), row + scene.Layout.H * 2), QColor(128, 128, 128)) << "the wall below the name";
+}
+
+// Peak labels stand whole inside their panel, clear of one another and of
+// the legend; in a panel too narrow for a label only its dot is drawn.
+TEST_F(PlotFormTest, PeakLabelsStandWholeOrNotAtAll) {
+    graphs_.pltMom.Tiebacks = {{kMainCurves, 1, 1, 1, -411.6L}};
+    const TGraphPlot& moment = graphs_.pltMom;
+    TPanelRanges ranges;
+    ranges.X[0] = *AutomaticRange(PanelExtentX(moment, 0));
+    ranges.Y[0] = *AutomaticRange(PanelExtentY(moment, 0));
+    QImage image(800, 600, QImage::Format_RGB32);
+    for (const int width : {800, 130}) {
+        TPlotScene scene = MakeScene(moment, LayOutPlot(moment, QRect(0, 0, width, 600), 16, 96, 96), ranges);
+        scene.LegendBox = QRect(scene.Layout.Plot.topLeft(), QSize(60, 40));
+        const std::vector<TPlacedMark> marks = PlaceMarks(scene, &image);
+        ASSERT_EQ(marks.size(), 3u) << "the two stages' largest moments and the tieback";
+        std::vector<QRect> labels{*scene.LegendBox};
+        for (const TPlacedMark& mark : marks) {
+            if (!mark.Label) continue;
+            EXPECT_TRUE(mark.Panel.contains(*mark.Label)) << width << " " << mark.Mark.Text.toStdString();
+            EXPECT_LE(QFontMetrics(mark.Font, &image).horizontalAdvance(mark.Mark.Text), mark.Label->width());
+            for (const QRect& other : labels) EXPECT_FALSE(other.intersects(*mark.Label)) << mark.Mark.Text.toStdString();
+            labels.push_back(*mark.Label);
+        }
+        const auto tieback = std::find_if(marks.begin(), marks.end(), [](const TPlacedMark& m) { return m.Mark.Kind == TMarkKind::Tieback; });
+        ASSERT_NE(tieback, marks.end());
+        EXPECT_EQ(tieback->Label.has_value(), width == 800) << "\"Tieback 1: -411.6 kN\" needs more than a narrow panel";
+    }
 }
 
 // A panel title too wide for a narrow panel is set smaller and read whole;
