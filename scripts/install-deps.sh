@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libqt6printsupport6
-  libxlsxwriter-dev zlib1g-dev
+  libxlsxwriter-dev libminizip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-svg-dev
   xdg-utils
   python3
   xvfb xauth xdotool

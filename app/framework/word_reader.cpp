@@ -5,6 +5,7 @@
 #include "framework/number_text.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace korvex::app {
 
@@ -84,7 +85,8 @@ QString TWordReader::ReadWord() {
     if (WordCount() == 0)
         throw EInOutError(QStringLiteral("Error on Line %1 Item 1\rA value was expected but the line is empty.")
                               .arg(lineIndex_ + 1));
-    return lines_[lineIndex_].words[wordIndex_++];
+    lastWord_ = lines_[lineIndex_].words[wordIndex_++];
+    return lastWord_;
 }
 
 long double TWordReader::ReadFloat() {
@@ -92,6 +94,13 @@ long double TWordReader::ReadFloat() {
     const auto value = ParseReal(ReadWord(), u'.');
     if (!value) FailItem(QStringLiteral("A floating point number was expected but not found."));
     return *value;
+}
+
+long double TWordReader::ReadDouble() {
+    const long double value = ReadFloat();
+    if (!std::isfinite(static_cast<double>(value)))
+        FailItem(QStringLiteral("A number between -1.7E308 and 1.7E308 was expected but not found."));
+    return value;
 }
 
 int TWordReader::ReadInteger() {

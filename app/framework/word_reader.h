@@ -26,7 +26,13 @@ public:
     int WordCount() const;
     QString ReadWord();
     long double ReadFloat();
+    // A number that a double holds as a finite value: the graphs draw in
+    // double precision, so a value such as 1E999 is refused like a word that
+    // is not a number.
+    long double ReadDouble();
     int ReadInteger();
+    // The word handed out last, as it stands in the file.
+    const QString& LastWord() const { return lastWord_; }
     QString ReadLine();
 
     static TWordContainer SplitLine(const QString& line);
@@ -37,6 +43,7 @@ private:
     std::vector<TWordContainer> lines_;
     int lineIndex_ = 0;
     int wordIndex_ = 0;
+    QString lastWord_;
 };
 
 }  // namespace korvex::app

@@ -49,6 +49,34 @@ QString TGraphPlot::DisplayName(int list, int i) const {
     return CurveName + FormatReal15(curve.Number);
 }
 
+QString TGraphPlot::FullCaption() const {
+    return Subject.isEmpty() ? Caption : Caption + QStringLiteral(" (") + Subject + QLatin1Char(')');
+}
+
+void TGraphPlot::ShowGroup(int group) {
+    GroupShown = group;
+    for (const auto& curve : lists_[kMainCurves]) curve->Shown = group < 0 || curve->Group == group;
+}
+
+TGraphDecorations TGraphPlot::Decorations() const {
+    return {ShowLegend, ShowLayers, ShowWall, Markers, SizeFont, LegendFont, WidthLine, Title, TitleOnTop, ShowPeaks,
+            GroupShown};
+}
+
+void TGraphPlot::SetDecorations(const TGraphDecorations& look) {
+    ShowLegend = look.ShowLegend;
+    ShowLayers = look.ShowLayers;
+    ShowWall = look.ShowWall;
+    Markers = look.Markers;
+    SizeFont = look.SizeFont;
+    LegendFont = look.LegendFont;
+    WidthLine = look.WidthLine;
+    Title = look.Title;
+    TitleOnTop = look.TitleOnTop;
+    ShowPeaks = look.ShowPeaks;
+    GroupShown = look.GroupShown;
+}
+
 void TGraphPlot::SetUnits(int system) { units_ = ClampUnits(system); }
 
 }  // namespace korvex::app

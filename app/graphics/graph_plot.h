@@ -21,6 +21,35 @@ namespace korvex::app {
 enum TCurveList : int { kMainCurves = 0, kOverlayLines = 1, kSecondPanel = 2, kThirdPanel = 3 };
 constexpr int kCurveListCount = 4;
 
+// A tieback of one problem with the force it carries, in the units of the
+// graph's axes (depth in ft or m, force in kips or kN).
+struct TTiebackForce {
+    int List = 0;   // the list of the shear curves
+    int Curve = 0;  // the problem's curve in that list
+    int Number = 1;
+    long double Depth = 0;
+    long double Force = 0;
+};
+
+// The settings a user changes in a graph window. They outlive the window
+// but not the project: a project opened or started anew starts its graphs
+// from their defaults.
+struct TGraphDecorations {
+    bool ShowLegend = true;
+    bool ShowLayers = false;
+    bool ShowWall = false;
+    int Markers = 1;
+    int SizeFont = 10;
+    int LegendFont = 11;
+    int WidthLine = 1;
+    QString Title;
+    bool TitleOnTop = false;
+    bool ShowPeaks = true;
+    int GroupShown = -1;
+
+    bool operator==(const TGraphDecorations&) const = default;
+};
+
 // An axis caption followed by " (" + the graph label of its unit token + ")"
 // when the token is not empty.
 QString UnitsTitle(const QString& caption, const QString& token, int units);
@@ -80,6 +109,18 @@ public:
     // CurveName followed by the curve's number.
     QString DisplayName(int list, int i) const;
 
+    // The caption with the problem a graph of one problem shows, such as
+    // "p-y Curves (Stage: 3)".
+    QString FullCaption() const;
+    // Whether a curve takes part in the automatic ranges: every curve, or
+    // only those of the layer chosen for display.
+    bool CountsForRange(const TLine& curve) const { return GroupShown < 0 || curve.Group == GroupShown; }
+    // Shows the curves of one layer only (-1: of every layer).
+    void ShowGroup(int group);
+
+    TGraphDecorations Decorations() const;
+    void SetDecorations(const TGraphDecorations& look);
+
     int Units() const { return units_; }
     void SetUnits(int system);
     // Axis titles of the first panel with their unit labels.
@@ -108,6 +149,24 @@ public:
     // not empty; set by the graph window's title dialog.
     QString Title;
     bool TitleOnTop = false;
+    // The problem a graph of a staged or long-term run shows when it holds
+    // the curves of one problem only (the last one read), else empty.
+    QString Subject;
+    // Whether the graph offers the largest and smallest value of each
+    // curve, and whether they are shown.
+    bool PeakValues = false;
+    bool ShowPeaks = true;
+    // The soil layers the curves are grouped by, and the one shown (-1: all).
+    QStringList Groups;
+    int GroupShown = -1;
+    std::vector<TTiebackForce> Tiebacks;
+    // What the soil-layer column shows, such as "Stage: 3"; empty for a
+    // project of one problem.
+    QString LayerCaption;
+
+signals:
+    // The data changed after the graph was read (another stage's overlay).
+    void changed();
 
 private:
     using TCurveArray = std::vector<std::unique_ptr<TLine>>;

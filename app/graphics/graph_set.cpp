@@ -2,6 +2,7 @@
 
 #include "framework/errors.h"
 #include "graphics/plot_data_reader.h"
+#include "graphics/wall_overlay.h"
 
 namespace korvex::app {
 
@@ -45,6 +46,20 @@ TGraphSet::TGraphSet() {
     Describe(pltInter, {"pltInter", "Interaction Diagram", "Curve #", "Bending Moment", "", "Axial Load", "", false});
     Describe(pltLM, {"pltLM", "Load vs Max Bending Moment", "Curve #", "Max Bending Moment", "", "Lateral Load", "", false});
     pltInter.ShowLegend = false;
+    // The deflection, moment and shear graphs mark their peak values.
+    for (TGraphPlot* graph : {&pltDef, &pltMom, &pltShear, &pltDMS}) graph->PeakValues = true;
+    const auto graphs = Graphs();
+    for (std::size_t i = 0; i < graphs.size(); ++i) defaults_[i] = graphs[i]->Decorations();
+}
+
+void TGraphSet::ResetDecorations() {
+    const auto graphs = Graphs();
+    for (std::size_t i = 0; i < graphs.size(); ++i) graphs[i]->SetDecorations(defaults_[i]);
+}
+
+void TGraphSet::RebuildWallOverlay(const TPlotProject& project) {
+    BuildWallOverlay(pltDMS, project);
+    emit pltDMS.changed();
 }
 
 TGraphSet::~TGraphSet() = default;

@@ -35,6 +35,14 @@ public:
     // The four graphs of a result against depth, one curve per problem.
     std::array<TGraphPlot*, 4> DepthGraphs();
 
+    // Every graph back to the decorations it started with: a project opened
+    // or started anew shows none of the titles, fonts and widths set on the
+    // graphs of the one before.
+    void ResetDecorations();
+    // The soil-layer and wall column of the deflection-moment-shear graph
+    // built again from the project, when another stage comes on display.
+    void RebuildWallOverlay(const TPlotProject& project);
+
     std::vector<TProblemResults>& Results() { return results_; }
     // The reader's message for the last failed reading (line and item), for
     // tools that show more than the message for the user; empty after a
@@ -49,6 +57,7 @@ signals:
 
 private:
     std::vector<TProblemResults> results_;
+    std::array<TGraphDecorations, 12> defaults_;
     QString lastReadError_;
 };
 

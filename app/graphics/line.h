@@ -12,6 +12,10 @@ namespace korvex::app {
 
 class TGraphPlot;
 
+// What a curve stands for: the result of one problem of the run, or one
+// side of the envelope over the problems.
+enum class TCurveRole { Result, EnvelopeMax, EnvelopeMin };
+
 class TLine {
 public:
     TLine(TGraphPlot* owner, long double number) : Number(number), owner_(owner) {}
@@ -30,6 +34,11 @@ public:
     QString Name;
     bool Shown = true;
     bool Listed = true;
+    TCurveRole Role = TCurveRole::Result;
+    // The soil layer the curve belongs to (p-y curves), -1 when none.
+    int Group = -1;
+
+    bool IsEnvelope() const { return Role != TCurveRole::Result; }
 
 private:
     TGraphPlot* owner_;

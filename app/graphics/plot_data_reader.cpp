@@ -1,10 +1,17 @@
 #include "graphics/plot_data_reader.h"
 
 #include "framework/errors.h"
+#include "framework/number_text.h"
 #include "framework/unit_tokens.h"
 #include "framework/word_reader.h"
 #include "graphics/axis_titles.h"
+#include "graphics/graph_marks.h"
+#include "graphics/stage_envelope.h"
+#include "graphics/tieback_report.h"
 #include "graphics/wall_overlay.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace korvex::app {
 
@@ -34,6 +41,22 @@ void RepeatLastPoints(TGraphPlot& graph, int list, const std::vector<int>& fille
 
 [[noreturn]] void FailInvalid() { throw EInOutError(QStringLiteral("This file either invalid or incomplete.")); }
 
+// The report written beside the plot-data file by the same run.
+QString ReportFileOf(const QString& plotDataFile) {
+    const QFileInfo info(plotDataFile);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".rw5o"));
+}
+
+QString DepthText(long double depth) { return FormatGeneral(depth, 4, -4); }
+
+// The layer holding a depth: the first whose bottom lies at or below it; a
+// depth below the last layer belongs to the last.
+int LayerAt(const std::vector<TPlotLayer>& layers, long double depth) {
+    for (int i = 0; i < static_cast<int>(layers.size()); ++i)
+        if (depth <= layers[i].Bottom) return i;
+    return static_cast<int>(layers.size()) - 1;
+}
+
 }  // namespace
 
 void TPlotDataReader::Read(const QString& fileName) {
@@ -50,6 +73,10 @@ void TPlotDataReader::Read(const QString& fileName) {
     }
     NameProblemCurves();
     EqualiseLengths();
+    AddEnvelope(set_.pltMom);
+    AddEnvelope(set_.pltShear);
+    GroupPyCurvesByLayer();
+    ApplyTiebackForces(ReportFileOf(fileName));
     ApplyAxisTitles(set_, units_);
 }
 
@@ -59,6 +86,11 @@ void TPlotDataReader::ClearGraphs() {
     for (TGraphPlot* graph : set_.Graphs())
         for (int list = 0; list < kCurveListCount; ++list) graph->SetCurveCount(list, 0);
     set_.pltDMS.WallLineCount = 0;
+    for (TGraphPlot* graph : set_.Graphs()) {
+        graph->Subject.clear();
+        graph->Groups.clear();
+        graph->Tiebacks.clear();
+    }
     set_.Results().clear();
 }
 
@@ -80,10 +112,10 @@ void TPlotDataReader::ReadEarthPressure(int problem) {
     const int rowCount = words_->ReadInteger();
     for (int j = 0; j < rowCount; ++j) {
         TEarthPressureRow row;
-        row.Depth = words_->ReadFloat();
-        row.Total = words_->ReadFloat();
-        row.FromSoil = words_->ReadFloat();
-        row.FromSurcharge = words_->ReadFloat();
+        row.Depth = words_->ReadDouble();
+        row.Total = words_->ReadDouble();
+        row.FromSoil = words_->ReadDouble();
+        row.FromSurcharge = words_->ReadDouble();
         Put(distribution, kMainCurves, problem, j, {row.Total, row.Depth});
         row.Depth /= combinedScale;
         Put(combined, kMainCurves, 0, j, {row.Total, row.Depth});
@@ -99,25 +131,82 @@ void TPlotDataReader::ReadEarthPressure(int problem) {
 
 // The p-y curves of a problem replace those of the one before. Each curve
 // keeps its own points; the shorter ones are extended by their last point.
+// A curve is named by its depth in the unit of the depth axes.
 void TPlotDataReader::ReadPyCurves() {
     TGraphPlot& py = set_.pltPY;
     py.SetCurveCount(kMainCurves, 0);
     std::vector<int> filled;
     const int curveCount = words_->ReadInteger();
     for (int i = 0; i < curveCount; ++i) {
-        const long double number = words_->ReadFloat();
+        const long double number = words_->ReadDouble();
+        const bool station = !words_->LastWord().contains(QLatin1Char('.'));
         const int pointCount = words_->ReadInteger();
         py.SetCurveCount(kMainCurves, i + 1);
-        py.Curve(kMainCurves, i).Number = number;
+        NamePyCurve(py.Curve(kMainCurves, i), number, station);
         filled.push_back(0);
         for (int j = 0; j < pointCount; ++j) {
-            const long double y = words_->ReadFloat();
-            const long double p = words_->ReadFloat();
+            const long double y = words_->ReadDouble();
+            const long double p = words_->ReadDouble();
             Put(py, kMainCurves, i, j, {y, p});
             ++filled.back();
         }
     }
     RepeatLastPoints(py, kMainCurves, filled);
+}
+
+// The curve header holds the depth of a generated curve as a fixed-point
+// number (in or m), or the station of the curve as a whole number when user
+// curves take part; a station lies at its number of increments. The curve's
+// number becomes its depth in ft or m; a station of a wall whose increment
+// is not known keeps its number and is named by it.
+void TPlotDataReader::NamePyCurve(TLine& curve, long double number, bool station) {
+    const long double scale = units_ == kEnglish ? kInchesPerFoot : 1;
+    if (station && project_.IncrementLength <= 0) {
+        curve.Number = number;
+        curve.Name = QStringLiteral("Station ") + FormatReal15(number);
+        return;
+    }
+    curve.Number = (station ? number * project_.IncrementLength : number) / scale;
+    curve.Name = QStringLiteral("Depth ") + DepthText(curve.Number) + QLatin1Char(' ') + DepthUnit(units_);
+}
+
+// The p-y curves are grouped by the soil layer their depth lies in, so that
+// the curves of a soft layer can be read apart from those of a far stiffer
+// one. Only layers that hold a curve are offered.
+void TPlotDataReader::GroupPyCurvesByLayer() {
+    TGraphPlot& py = set_.pltPY;
+    const std::vector<TPlotLayer>& layers = project_.Layers;
+    if (layers.empty() || project_.IncrementLength <= 0) return;
+    std::vector<int> groupOfLayer(layers.size(), -1);
+    for (int c = 0; c < py.CurveCount(kMainCurves); ++c) {
+        TLine& curve = py.Curve(kMainCurves, c);
+        const int layer = LayerAt(layers, curve.Number);
+        int& group = groupOfLayer[static_cast<std::size_t>(layer)];
+        if (group < 0) {
+            group = static_cast<int>(py.Groups.size());
+            const long double top = layer > 0 ? layers[static_cast<std::size_t>(layer) - 1].Bottom : 0;
+            py.Groups << LayerName(layers[static_cast<std::size_t>(layer)].SoilType, layer + 1).trimmed() +
+                             QStringLiteral(", ") + DepthText(top) + QStringLiteral(" - ") +
+                             DepthText(layers[static_cast<std::size_t>(layer)].Bottom) + QLatin1Char(' ') +
+                             DepthUnit(units_);
+        }
+        curve.Group = group;
+    }
+}
+
+// Tieback forces from the run's report, on the shear curves of their
+// problems; in English runs brought to ft and kips like the shear axis.
+void TPlotDataReader::ApplyTiebackForces(const QString& reportFile) {
+    const bool english = units_ == kEnglish;
+    const auto problems = ReadTiebackResults(reportFile);
+    const int curves = set_.pltShear.CurveCount(kMainCurves);
+    for (int k = 0; k < static_cast<int>(problems.size()) && k < curves; ++k)
+        for (const TReportTieback& row : problems[static_cast<std::size_t>(k)]) {
+            const long double depth = row.Depth / (english ? kInchesPerFoot : 1);
+            const long double force = row.Force / (english ? kUnitsPerKilo : 1);
+            set_.pltShear.Tiebacks.push_back({kMainCurves, k, row.Number, depth, force});
+            set_.pltDMS.Tiebacks.push_back({kThirdPanel, k, row.Number, depth, force});
+        }
 }
 
 // The results block: the problem count of the run, the row count and the
@@ -136,16 +225,19 @@ void TPlotDataReader::ReadResultsBlock(int problem) {
 
 // English runs are written in inches and pounds; the graphs show depth in
 // ft, moment in in-kips and shear in kips. Deflection and reaction stay.
+// The last row is the station beyond the tip (NI + 1): it is read but not
+// kept, so the wall is drawn as long as it is, stations 0 to NI.
 void TPlotDataReader::ReadResultRows(int problem, int rowCount) {
     const bool english = units_ == kEnglish;
     auto& rows = set_.Results()[problem].Rows;
     for (int j = 0; j < rowCount; ++j) {
         TResultRow row;
-        row.Depth = words_->ReadFloat() / (english ? kInchesPerFoot : 1);
-        row.Deflection = words_->ReadFloat();
-        row.Moment = words_->ReadFloat() / (english ? kUnitsPerKilo : 1);
-        row.Shear = words_->ReadFloat() / (english ? kUnitsPerKilo : 1);
-        row.Reaction = words_->ReadFloat();
+        row.Depth = words_->ReadDouble() / (english ? kInchesPerFoot : 1);
+        row.Deflection = words_->ReadDouble();
+        row.Moment = words_->ReadDouble() / (english ? kUnitsPerKilo : 1);
+        row.Shear = words_->ReadDouble() / (english ? kUnitsPerKilo : 1);
+        row.Reaction = words_->ReadDouble();
+        if (j == rowCount - 1) break;
         Put(set_.pltDef, kMainCurves, problem, j, {row.Deflection, row.Depth});
         Put(set_.pltMom, kMainCurves, problem, j, {row.Moment, row.Depth});
         Put(set_.pltShear, kMainCurves, problem, j, {row.Shear, row.Depth});
@@ -157,6 +249,9 @@ void TPlotDataReader::ReadResultRows(int problem, int rowCount) {
     }
 }
 
+// Every graph names the problems alike: "Stage: k", or "Short-Term" and
+// "Long-Term". The graphs that hold the curves of one problem only (the
+// last read) say so in their caption.
 void TPlotDataReader::NameProblemCurves() {
     const int problems = problemCount_.value_or(1);
     if (problems < 2) return;
@@ -168,6 +263,10 @@ void TPlotDataReader::NameProblemCurves() {
         for (int i = 0; i < problems; ++i) graph->Curve(kMainCurves, i).Name = name(i);
     for (int list : {kMainCurves, kSecondPanel, kThirdPanel})
         for (int i = 0; i < problems; ++i) set_.pltDMS.Curve(list, i).Name = name(i);
+    for (int i = 0; i < problems && i < set_.pltLD.CurveCount(kMainCurves); ++i)
+        set_.pltLD.Curve(kMainCurves, i).Name = name(i);
+    set_.PltCombine.Subject = name(problems - 1);
+    set_.pltPY.Subject = name(problems - 1);
 }
 
 void TPlotDataReader::EqualiseLengths() {

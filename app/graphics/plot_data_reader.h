@@ -24,6 +24,9 @@ private:
     void ClearGraphs();
     void ReadEarthPressure(int problem);
     void ReadPyCurves();
+    void NamePyCurve(TLine& curve, long double number, bool station);
+    void GroupPyCurvesByLayer();
+    void ApplyTiebackForces(const QString& reportFile);
     void ReadResultsBlock(int problem);
     void ReadResultRows(int problem, int rowCount);
     void NameProblemCurves();

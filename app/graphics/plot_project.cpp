@@ -15,6 +15,7 @@ TPlotProject PlotProjectOf(TProgramData& project) {
     TPlotProject facts;
     facts.Units = project.Units;
     facts.LongTerm = project.LongTerm;
+    facts.Stage = project.StageCount > 1 ? project.CurrentStage : 0;
     facts.Increments = project.Increments;
     facts.IncrementLength = project.IncrementLength;
     facts.FreeHeight = project.FreeHeight;

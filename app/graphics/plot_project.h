@@ -18,6 +18,7 @@ class TProgramData;
 struct TPlotProject {
     int Units = 1;
     bool LongTerm = false;
+    int Stage = 0;  // the stage on display of a staged project, else 0
     int Increments = 0;
     long double IncrementLength = 0;  // in or m
     long double FreeHeight = 0;       // in or m

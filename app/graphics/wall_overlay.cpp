@@ -35,8 +35,11 @@ void SetLine(TLine& line, const QString& name, long double x, long double y) {
 
 }  // namespace
 
+QString LayerName(int soilType, int number) { return LayerLook(soilType, number).name; }
+
 void BuildWallOverlay(TGraphPlot& graph, const TPlotProject& project) {
     if (graph.PointCount(kMainCurves) == 0) return;
+    graph.LayerCaption = project.Stage > 0 ? QStringLiteral("Stage: %1").arg(project.Stage) : QString();
     const int layers = static_cast<int>(project.Layers.size());
     graph.SetCurveCount(kOverlayLines, 0);
     graph.SetCurveCount(kOverlayLines, layers + 2);

@@ -1,5 +1,7 @@
 #include "shell/dialog_prompts.h"
 
+#include "shell/desktop_document.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,6 +13,12 @@ QStringList DialogFilters(const QString& filter) {
     QStringList names;
     for (qsizetype i = 0; i < parts.size(); i += 2) names << parts[i];
     return names;
+}
+
+QString FilterSuffix(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QString pattern = parts.value(1);
+    return pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
 }
 
 void TDialogPrompts::Information(const QString& text) {
@@ -45,9 +53,11 @@ std::optional<QString> TDialogPrompts::SaveFileName(const QString& title, const 
     QFileDialog dialog(parent_, title, proposal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(DialogFilters(filter));
-    dialog.setDefaultSuffix(QStringLiteral("rw5d"));
+    dialog.setDefaultSuffix(FilterSuffix(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
+
+bool TDialogPrompts::OpenDocument(const QString& fileName) { return OpenWithDesktopProgram(fileName); }
 
 }  // namespace korvex::app

@@ -17,6 +17,7 @@ public:
     std::optional<TOpenChoice> OpenFileName(const QString& filter) override;
     std::optional<QString> SaveFileName(const QString& title, const QString& proposal,
                                         const QString& filter) override;
+    bool OpenDocument(const QString& fileName) override;
 
 private:
     QWidget* parent_;
@@ -24,5 +25,7 @@ private:
 
 // "Name (*.x)|*.x|Other (*.y)|*.y" as the dialog's filters "Name (*.x)", "Other (*.y)".
 QStringList DialogFilters(const QString& filter);
+// The extension of a filter's first pattern: "x" for "Name (*.x)|*.x|...".
+QString FilterSuffix(const QString& filter);
 
 }  // namespace korvex::app

@@ -107,6 +107,7 @@ private:
     void Create3DMenu();
     void Create3DButtons(QToolBar* bar);
     void Update3DCommands(const T3DForm* view);
+    void ShowStageInDrawings();
     // main_form_file.cpp
     bool AskToSaveChanges();
     void NewProject();

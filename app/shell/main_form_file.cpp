@@ -94,6 +94,7 @@ void TMainForm::NewProject() {
 void TMainForm::ReplaceProject(std::unique_ptr<TProgramData> project) {
     project_ = std::move(project);
     resultsAvailable_ = false;
+    graphs_.ResetDecorations();
 }
 
 void TMainForm::AfterProjectChange() {

@@ -6,6 +6,7 @@
 #include "shell/main_form.h"
 #include "shell/run_controller.h"
 #include "shell/run_file_list.h"
+#include "shell/workbook_delivery.h"
 
 #include <QFileInfo>
 
@@ -27,10 +28,17 @@ void TMainForm::CompRunClick() {
     CloseChildWindows();
 }
 
-// Builds the graphs from the plot-data file beside the project.
+// Builds the graphs from the plot-data file beside the project. Results
+// that cannot be read are said so once when the project opens, with the
+// line and item where reading stopped, rather than leaving every graph
+// command greyed without a reason.
 void TMainForm::LoadResults(bool afterRun) {
-    resultsAvailable_ =
-        graphs_.LoadPlotData(ResultFileName(project_->FileName, ".rw5p"), PlotProjectOf(*project_), afterRun);
+    const QString file = ResultFileName(project_->FileName, ".rw5p");
+    resultsAvailable_ = graphs_.LoadPlotData(file, PlotProjectOf(*project_), afterRun);
+    if (resultsAvailable_ || afterRun) return;
+    prompts_->Information(QStringLiteral("The results of this project could not be read from ") + file +
+                          QStringLiteral(":\n") + QString(graphs_.LastReadError()).replace(QLatin1Char('\r'), QLatin1Char('\n')) +
+                          QStringLiteral("\nRun the analysis again to see its graphs."));
 }
 
 bool TMainForm::GraphHasCurve(const TGraphPlot& graph) const {
@@ -76,10 +84,19 @@ void TMainForm::EditInputClick() { OpenInEditor(project_->FileName); }
 void TMainForm::EditNotesClick() { OpenInEditor(ResultFileName(project_->FileName, ".rw5r")); }
 void TMainForm::EditOutputClick() { OpenInEditor(ResultFileName(project_->FileName, ".rw5o")); }
 
+// A graph opens maximised in the work area. One whose values give no scale
+// to draw on opens no window; the user is told why.
 void TMainForm::ShowGraph(TGraphPlot& graph) {
-    // A graph opens maximised in the work area.
-    if (factories_.plot)
-        ShowChild(graph.objectName(), [&] { return factories_.plot(graph, nullptr); }, TChildSize::Maximised);
+    if (!factories_.plot) return;
+    bool drawn = true;
+    ShowChild(graph.objectName(), [&] {
+        QWidget* window = factories_.plot(graph, nullptr);
+        drawn = window != nullptr;
+        return window;
+    }, TChildSize::Maximised);
+    if (!drawn)
+        prompts_->Information(QStringLiteral("The graph \"") + graph.FullCaption() +
+                              QStringLiteral("\" cannot be drawn: its values give no scale to draw on."));
 }
 
 void TMainForm::ShowProfile() {
@@ -96,7 +113,8 @@ void TMainForm::ExportGraphs() {
     const auto available = [this](int position) {
         return position >= 0 && position < 7 && actions_[QLatin1String(commands[position])]->isEnabled();
     };
-    if (factories_.exportGraphs) factories_.exportGraphs(graphs_, available, this);
+    const auto save = [this](const TWorkbookWriter& write) { DeliverWorkbook(*prompts_, project_->FileName, write); };
+    if (factories_.exportGraphs) factories_.exportGraphs(graphs_, available, save, this);
 }
 
 }  // namespace korvex::app

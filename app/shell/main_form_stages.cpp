@@ -75,6 +75,7 @@ void TMainForm::SelectStage(int stage) {
             p.CurrentStage = stage;
             LoadCurrentStage();
             if (modified) p.MarkModified();
+            ShowStageInDrawings();
         }
     }
     UpdateStageDisplay();

@@ -1,6 +1,9 @@
 // The commands of the 3-D view in the main window: the "Show 3DView" menu
 // of object switches and the 3-D tool buttons, shown while the view is open.
+#include "graphics/plot_project.h"
+#include "project/program_data.h"
 #include "shell/main_form.h"
+#include "views/profile_form.h"
 #include "views/view3d_form.h"
 
 #include <QAction>
@@ -52,6 +55,15 @@ QString SwitchName(TSceneGroup group) { return QStringLiteral("Show3D%1").arg(st
 T3DForm* TMainForm::View3D() const {
     QMdiSubWindow* window = children_.value(kView3DKey);
     return window ? qobject_cast<T3DForm*>(window->widget()) : nullptr;
+}
+
+// The drawings follow the stage on display: the 3-D view with its deflected
+// wall, the side view, and the soil column beside the three-panel graph.
+void TMainForm::ShowStageInDrawings() {
+    if (resultsAvailable_) graphs_.RebuildWallOverlay(PlotProjectOf(*project_));
+    if (T3DForm* view = View3D()) view->ProjectChanged();
+    QMdiSubWindow* side = children_.value(QStringLiteral("Profile"));
+    if (auto* profile = side ? qobject_cast<TProfileForm*>(side->widget()) : nullptr) profile->Activate();
 }
 
 // The view tells when it goes, so that its commands hide again.

@@ -1,6 +1,7 @@
 // The questions and messages the shell puts to the user: information boxes,
-// confirmations and the file dialogs. The main window asks through this
-// interface so that a test can answer in place of the user.
+// confirmations, the file dialogs, and documents handed to the desktop. The
+// main window asks through this interface so that a test can answer in
+// place of the user.
 #pragma once
 
 #include <QString>
@@ -29,6 +30,12 @@ public:
     // A file name to save under, or none on Cancel; asks before overwriting.
     virtual std::optional<QString> SaveFileName(const QString& title, const QString& proposal,
                                                 const QString& filter) = 0;
+    // Opens a saved document with the desktop's program for its type; false
+    // when no program could open it. Prompts without a desktop open nothing.
+    virtual bool OpenDocument(const QString& fileName) {
+        (void)fileName;
+        return false;
+    }
 };
 
 }  // namespace korvex::app

@@ -4,6 +4,8 @@
 // not set leaves its commands visible but disabled.
 #pragma once
 
+#include "graphics/workbook_saver.h"
+
 #include <functional>
 
 class QWidget;
@@ -24,8 +26,9 @@ struct TWindowFactories {
     // The staged-construction dialog, modal from the menu, modeless from the
     // tool bar; OK hands the chosen number of stages to `apply`.
     std::function<void(const TProgramData&, QWidget*, bool modal, std::function<void(int)> apply)> stagedDialog;
-    // The export of graphs; the graph at an export position is offered when available.
-    std::function<void(TGraphSet&, std::function<bool(int)> available, QWidget*)> exportGraphs;
+    // The export of graphs; the graph at an export position is offered when
+    // available, and the saver puts the workbook where the user chooses.
+    std::function<void(TGraphSet&, std::function<bool(int)> available, TWorkbookSaver save, QWidget*)> exportGraphs;
 };
 
 // The windows of the layers linked into this program.

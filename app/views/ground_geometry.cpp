@@ -84,10 +84,15 @@ void AddSoilLayers(const TSceneContext& c) {
     }
 }
 
+// A water table below the model's depth touches nothing the model holds
+// (a level such as 30 m under a 14 m wall stands for "no water"); it is
+// left out rather than drawn as a plane hanging under the model.
 void AddWaterTables(const TSceneContext& c) {
     const float d2 = static_cast<float>(2 * c.dims.halfWidth);
-    AddWaterTable(c, static_cast<float>(c.project.WaterBackfill * c.dims.projectLength), -d2, 0.5f);
-    AddWaterTable(c, static_cast<float>(c.project.WaterExcavation * c.dims.projectLength), 0, 0.75f);
+    const double backfill = static_cast<double>(c.project.WaterBackfill) * c.dims.projectLength;
+    const double excavation = static_cast<double>(c.project.WaterExcavation) * c.dims.projectLength;
+    if (backfill <= c.dims.depth) AddWaterTable(c, static_cast<float>(backfill), -d2, 0.5f);
+    if (excavation <= c.dims.depth) AddWaterTable(c, static_cast<float>(excavation), 0, 0.75f);
 }
 
 }  // namespace korvex::app

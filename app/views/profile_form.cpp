@@ -1,6 +1,8 @@
 #include "views/profile_form.h"
 
+#include "framework/unit_tokens.h"
 #include "graphics/graph_set.h"
+#include "project/program_data.h"
 #include "views/activation_watch.h"
 #include "views/profile_canvas.h"
 #include "views/profile_painter.h"
@@ -19,10 +21,14 @@ namespace {
 
 const QString kCaption = QStringLiteral("Side View");
 
-// The depth is shown with one decimal, in exponent form beyond six digits.
-QString DepthText(long double depth) {
-    const double v = static_cast<double>(depth);
-    return std::abs(v) < 1e6 ? QString::number(v, 'f', 1) : QString::number(v, 'E', 5);
+// The depth is shown with one decimal, in exponent form beyond six digits,
+// in the unit of the depth axes of the graphs: ft for English projects
+// (whose lengths are held in inches), m for SI ones.
+QString DepthText(long double depth, int units) {
+    const double v = static_cast<double>(units == kEnglish ? depth / 12 : depth);
+    const QString number = std::abs(v) < 1e6 ? QString::number(v, 'f', 1) : QString::number(v, 'E', 5);
+    if (units == kEnglish) return number + QStringLiteral(" ft");
+    return units == kSI ? number + QStringLiteral(" m") : number;
 }
 
 }  // namespace
@@ -35,7 +41,7 @@ TProfileForm::TProfileForm(TProgramData& project, QWidget* parent)
       watch_(new TActivationWatch(this, [this] { Activate(); })) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
-    resize(640, 480);  // initial size of the window; a user resizes it freely
+    resize(sizeHint());
     auto* print = new QPushButton(QStringLiteral("Print"), this);
     auto* bar = new QHBoxLayout;
     bar->addWidget(title_);
@@ -64,7 +70,7 @@ void TProfileForm::Activate() {
 }
 
 void TProfileForm::ShowDepth(long double depth) {
-    setWindowTitle(QStringLiteral("  Depth: ") + DepthText(depth));
+    setWindowTitle(QStringLiteral("  Depth: ") + DepthText(depth, project_.Units));
 }
 
 void TProfileForm::PrintOn(QPrinter& printer) const {

@@ -4,6 +4,7 @@
 // The window frees itself when closed.
 #pragma once
 
+#include "framework/widgets/drawing_window.h"
 #include "views/profile_geometry.h"
 #include "views/profile_painter.h"
 
@@ -24,6 +25,8 @@ class TProfileForm : public QWidget {
 
 public:
     explicit TProfileForm(TProgramData& project, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return kDrawingWindowSize; }
 
     // The loaded results, whose earth-pressure rows decide whether the
     // external p-y marks are shown; none by default.

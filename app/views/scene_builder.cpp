@@ -4,6 +4,8 @@
 #include "project/program_data.h"
 #include "views/scene_parts.h"
 
+#include <algorithm>
+
 namespace korvex::app {
 
 std::vector<float> TSceneContext::PanelCentres() const {
@@ -28,7 +30,8 @@ std::vector<double> LoadedDeflections(const TGraphSet& graphs, const TProgramDat
                                       const TSceneDimensions& dims) {
     const TGraphPlot& deflection = graphs.pltDef;
     if (deflection.CurveCount(kMainCurves) == 0 || deflection.PointCount(kMainCurves) == 0) return {};
-    const TLine& curve = deflection.Curve(kMainCurves, 0);
+    const int stage = project.StageCount > 1 ? project.CurrentStage - 1 : 0;
+    const TLine& curve = deflection.Curve(kMainCurves, std::clamp(stage, 0, deflection.CurveCount(kMainCurves) - 1));
     std::vector<double> values;
     for (int n = 0; n <= project.Increments; ++n) {
         const int j = std::min(n, curve.PointCount() - 1);

@@ -14,9 +14,10 @@ namespace korvex::app {
 class TGraphSet;
 class TProgramData;
 
-// The deflections of the loaded results for nodes 0 to Increments (first
-// curve of the deflection graph) in scene units. Nodes beyond the loaded
-// values keep the last value; without results every node has none.
+// The deflections of the loaded results for nodes 0 to Increments in scene
+// units: of the stage on display for a staged project, else of the first
+// problem (the short-term one of a long-term project). Nodes beyond the
+// loaded values keep the last value; without results every node has none.
 std::vector<double> LoadedDeflections(const TGraphSet& graphs, const TProgramData& project,
                                       const TSceneDimensions& dims);
 

@@ -74,7 +74,7 @@ void TSceneRenderer::Draw(QOpenGLFunctions_1_1& gl, const TSceneDimensions& dims
     if (stale_) Compile(gl);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl.glMatrixMode(GL_MODELVIEW);
-    gl.glLoadMatrixf(ModelView(dims, camera).constData());
+    gl.glLoadMatrixf(ModelView(camera).constData());
     gl.glShadeModel(GL_SMOOTH);
     gl.glEnable(GL_DEPTH_TEST);
     gl.glEnable(GL_CULL_FACE);

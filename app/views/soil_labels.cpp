@@ -7,12 +7,13 @@ namespace korvex::app {
 
 namespace {
 
-// The values of the bottom of the layer stand in the second row.
+// The values of the bottom of the layer stand in the second row; they are
+// shown as the table shows them, to eight significant digits.
 constexpr int kBottomRow = 1;
 
 QString Value(const TGridTable& properties, int column) {
     if (properties.RowCount() <= kBottomRow || properties.ColumnCount() <= column) return {};
-    return FormatReal15(properties.Cell(column, kBottomRow).AsFloat());
+    return FormatReal8(properties.Cell(column, kBottomRow).AsFloat());
 }
 
 const QString kPhi = QStringLiteral("\u00F8= ");

@@ -26,7 +26,7 @@ T3DForm::T3DForm(TProgramData& project, const TGraphSet& graphs, QWidget* parent
       watch_(new TActivationWatch(this, [this] { Activate(); })) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("3-D View"));
-    resize(640, 480);  // initial size of the window; a user resizes it freely
+    resize(sizeHint());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
@@ -50,11 +50,22 @@ void T3DForm::Activate() {
     surface_->update();
 }
 
+// The view is framed on everything the project holds, whichever groups are
+// switched on, so that switching a group keeps the picture where it was.
 void T3DForm::Rebuild() {
-    camera_.fit = FitScale(dims_, surface_->size());
-    scene_ = BuildScene(project_, dims_, switches_, deformed_, LoadedDeflections(graphs_, project_, dims_));
+    const std::vector<double> deflections = LoadedDeflections(graphs_, project_, dims_);
+    scene_ = BuildScene(project_, dims_, switches_, deformed_, deflections);
+    FitCamera(camera_, BoundsOf(BuildScene(project_, dims_, TSceneSwitches{}, deformed_, deflections)), dims_,
+              surface_->size());
     renderer_.SetScene(&scene_);
     surface_->update();
+}
+
+void T3DForm::ProjectChanged() {
+    if (!measured_) return;
+    measured_ = ComputeSceneDimensions(project_);
+    dims_ = *measured_;
+    Rebuild();
 }
 
 void T3DForm::SetShown(TSceneGroup group, bool shown) {
@@ -136,7 +147,7 @@ void T3DForm::ReportFailure(const QString& message) { QMessageBox::information(t
 
 // The axis labels at the axis ends, and the zoom-window box while dragged.
 void T3DForm::Overlay(QPainter& painter) const {
-    const QMatrix4x4 mv = ModelView(dims_, camera_);
+    const QMatrix4x4 mv = ModelView(camera_);
     const float scale = static_cast<float>(camera_.fit * camera_.zoom);
     const float length = scale != 0 ? 80 / scale : 0;
     const QSize size = surface_->size();

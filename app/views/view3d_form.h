@@ -6,6 +6,7 @@
 // closed, together with its deformed-shape controls.
 #pragma once
 
+#include "framework/widgets/drawing_window.h"
 #include "views/camera_drag.h"
 #include "views/deformed_shape_form.h"
 #include "views/scene_dimensions.h"
@@ -29,6 +30,8 @@ class T3DForm : public QWidget {
 
 public:
     T3DForm(TProgramData& project, const TGraphSet& graphs, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return kDrawingWindowSize; }
     ~T3DForm() override;
 
     // The "Show 3DView" switches: each change rebuilds the scene and redraws.
@@ -56,6 +59,9 @@ public:
 
     // The first activation takes the scene dimensions; later ones redraw.
     void Activate();
+    // Takes the dimensions and the deflections again, for the project now
+    // on display (another construction stage), keeping the camera.
+    void ProjectChanged();
     const TSceneDimensions& Dimensions() const { return dims_; }
     const TScene& Scene() const { return scene_; }
     const TCamera& Camera() const { return camera_; }

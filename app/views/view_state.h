@@ -28,6 +28,7 @@ struct TCamera {
     double zoom = 1;                // Z
     double fit = 1;                 // F
     double px = 0, py = 0, pz = 0;  // pan
+    QVector3D centre;               // the scene point the view centres on, set with the fit
 
     // "Restart View": no turn, no zoom, no pan.
     void Restart() {

@@ -27,6 +27,16 @@ for example in "$examples"/*.rw5d; do
     ls "$work/csv"/*.csv >/dev/null 2>&1 || fail "results $name wrote no CSV file"
 done
 
+# A plot-data file holding a number no graph can draw is refused where it stands.
+damaged="$work/cantilever_sheet_pile_english"
+sed -i '0,/0\.[0-9]*E+0[0-9]/s//1E999/' "$damaged.rw5p"
+"$korvex" results "$damaged.rw5d" >/dev/null 2>"$work/damaged.err"
+status=$?
+[ $status -eq 2 ] || fail "results of a plot-data file holding 1E999 exits with $status, not 2"
+grep -q "Error on Line [0-9]* Item [0-9]*" "$work/damaged.err" &&
+    grep -q "^A number between -1.7E308 and 1.7E308" "$work/damaged.err" ||
+    fail "results does not name the line and item of 1E999: $(cat "$work/damaged.err")"
+
 printf 'Broken\r\n1 0 1 0 0 0 0 1 0 0\r\n500 1 10 1E-5 5 1\r\n' >"$work/broken.rw5d"
 "$korvex" run "$work/broken.rw5d" >"$work/broken.out" 2>/dev/null
 status=$?

@@ -59,8 +59,9 @@ TfrmActiveLines::TfrmActiveLines(const QStringList& names, QStringList& status, 
     layout->addWidget(toggle, 0, Qt::AlignLeft);
     layout->addLayout(SideBySide(all, none, 0));
     layout->addLayout(SideBySide(btnOK, btnCancel, 10));
-    setMinimumSize(190, 234);
-    resize(198, 300);
+    // At least 190 x 234, and never so narrow that a label is cut.
+    setMinimumSize(layout->minimumSize().expandedTo(QSize(190, 234)));
+    resize(QSize(198, 300).expandedTo(minimumSize()));
 
     for (int i = 0; i < status_.size(); ++i) {
         lbLines->addItem(QString());

@@ -1,5 +1,7 @@
 #include "graphics/widgets/curve_palette.h"
 
+#include "graphics/line.h"
+
 #include <array>
 
 namespace korvex::app {
@@ -13,6 +15,10 @@ QColor CurveColour(int position) {
         QColor(0, 255, 255)};
     const int index = position % kCurveColourCount;
     return palette[static_cast<std::size_t>(index < 0 ? index + kCurveColourCount : index)];
+}
+
+QColor CurveInk(const TLine& curve, int position) {
+    return curve.IsEnvelope() ? QColor(64, 64, 64) : CurveColour(position);
 }
 
 }  // namespace korvex::app

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,8 +20,8 @@ QPushButton* Button(const char* name, const QString& text) {
 
 }  // namespace
 
-TDlgExport::TDlgExport(TGraphSet& graphs, TAvailability available, QWidget* parent, TExporter exporter)
-    : QDialog(parent), graphs_(graphs), available_(std::move(available)), exporter_(std::move(exporter)),
+TDlgExport::TDlgExport(TGraphSet& graphs, TAvailability available, TWorkbookSaver saver, QWidget* parent)
+    : QDialog(parent), graphs_(graphs), available_(std::move(available)), saver_(std::move(saver)),
       CheckListBoxPlots(new QListWidget), Button3(Button("Button3", QStringLiteral("Generate Excel File"))) {
     setWindowTitle(QStringLiteral("Export to Excel"));
     CheckListBoxPlots->setObjectName(QStringLiteral("CheckListBoxPlots"));
@@ -47,8 +46,8 @@ TDlgExport::TDlgExport(TGraphSet& graphs, TAvailability available, QWidget* pare
     layout->addWidget(group, 1);
     layout->addLayout(choose);
     layout->addLayout(run);
-    for (const char* note : {"An Excel instance (if available) will open. ", "Please wait until all the data has been exported to Excel.",
-                             "Please note that you need to save the excel file afterwards."}) {
+    for (const char* note : {"You choose where the workbook (.xlsx) is saved;", "it can then be opened in your spreadsheet program.",
+                             "Please wait until all the data has been exported."}) {
         layout->addWidget(new QLabel(QString::fromLatin1(note)));
     }
     resize(350, 444);
@@ -66,7 +65,7 @@ void TDlgExport::FormActivate() {
     CheckListBoxPlots->clear();
     const auto graphs = graphs_.ExportGraphs();
     for (int i = 0; i < kExportGraphCount; ++i) {
-        auto* item = new QListWidgetItem(graphs[static_cast<std::size_t>(i)]->Caption, CheckListBoxPlots);
+        auto* item = new QListWidgetItem(graphs[static_cast<std::size_t>(i)]->FullCaption(), CheckListBoxPlots);
         const bool available = available_(i);
         item->setFlags(available ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemFlags());
         item->setCheckState(available ? Qt::Checked : Qt::Unchecked);
@@ -99,10 +98,8 @@ void TDlgExport::Button3Click() {
     for (int i = 0; i < kExportGraphCount && i < CheckListBoxPlots->count(); ++i) {
         chosen[static_cast<std::size_t>(i)] = CheckListBoxPlots->item(i)->checkState() == Qt::Checked;
     }
-    const QString error = exporter_(graphs_, chosen);
-    const QString message =
-        error.isEmpty() ? QStringLiteral("Export to Excel Completed\nPlease note that you need to save the excel file\n") : error;
-    QMessageBox::information(this, windowTitle(), message, QMessageBox::Ok);
+    const std::vector<const TGraphPlot*> graphs = ChosenGraphs(graphs_, chosen);
+    saver_([&graphs](const QString& fileName) { return WriteGraphWorkbook(graphs, fileName); });
 }
 
 }  // namespace korvex::app

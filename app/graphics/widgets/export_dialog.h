@@ -1,10 +1,12 @@
 // TDlgExport ("Export to Excel"): the choice of result graphs to export to
 // a spreadsheet. On every showing it lists the seven exportable graphs;
 // those whose graph command is available start checked, the others are
-// greyed out and cannot be checked.
+// greyed out and cannot be checked. "Generate Excel File" hands the writing
+// of the workbook to the saver, which asks where and tells the user.
 #pragma once
 
 #include "graphics/widgets/spreadsheet_export.h"
+#include "graphics/workbook_saver.h"
 
 #include <QDialog>
 #include <functional>
@@ -20,10 +22,8 @@ class TDlgExport : public QDialog {
 public:
     // Whether the graph at an export position (0 .. 6) can be exported now.
     using TAvailability = std::function<bool(int position)>;
-    // Writes and opens the workbook; empty on success, else why it failed.
-    using TExporter = std::function<QString(TGraphSet& graphs, const TExportChoice& chosen)>;
 
-    TDlgExport(TGraphSet& graphs, TAvailability available, QWidget* parent = nullptr, TExporter exporter = ExportPlotsToSpreadsheet);
+    TDlgExport(TGraphSet& graphs, TAvailability available, TWorkbookSaver saver, QWidget* parent = nullptr);
 
     void FormActivate();
     int GetNPlots() const;
@@ -40,7 +40,7 @@ private:
 
     TGraphSet& graphs_;
     TAvailability available_;
-    TExporter exporter_;
+    TWorkbookSaver saver_;
     QListWidget* CheckListBoxPlots;
     QPushButton* Button3;
 };

@@ -9,7 +9,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <climits>
-#include <cmath>
 #include <limits>
 
 namespace korvex::app {
@@ -42,8 +41,6 @@ QGroupBox* ColourChoices() {
     return group;
 }
 
-int Pixels(int perInch, double inches) { return static_cast<int>(std::nearbyint(perInch * inches)); }
-
 }  // namespace
 
 TdlgFormat::TdlgFormat(QWidget* parent)
@@ -70,8 +67,6 @@ TdlgFormat::TdlgFormat(QWidget* parent)
     layout->addWidget(buttons);
 }
 
-QSize TdlgFormat::BitmapSize() const {
-    return {Pixels(dePPI->value(), deWidth->value()), Pixels(dePPI->value(), deHeight->value())};
-}
+TPictureSize TdlgFormat::PictureSize() const { return {deWidth->value(), deHeight->value(), dePPI->value()}; }
 
 }  // namespace korvex::app

@@ -1,7 +1,9 @@
-// TdlgFormat ("Save Attributes"): the size of the bitmap a graph is saved
+// TdlgFormat ("Save Attributes"): the size of the picture a graph is saved
 // as, in inches with its pixels per inch; it starts at 4 in x 6 in, 72
 // pixels per inch, every time.
 #pragma once
+
+#include "graphics/widgets/picture_writer.h"
 
 #include <QDialog>
 #include <QSize>
@@ -17,9 +19,10 @@ class TdlgFormat : public QDialog {
 public:
     explicit TdlgFormat(QWidget* parent = nullptr);
 
+    TPictureSize PictureSize() const;
     // Width and height in pixels: pixels per inch times inches, rounded to
     // the nearest whole number with halves to even.
-    QSize BitmapSize() const;
+    QSize BitmapSize() const { return PictureSize().Pixels(); }
 
 private:
     QDoubleSpinBox* deHeight;

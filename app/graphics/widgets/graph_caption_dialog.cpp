@@ -33,8 +33,8 @@ TfrmGraphCaption::TfrmGraphCaption(const QString& title, bool onTop, QWidget* pa
     layout->addWidget(edtCaption);
     layout->addWidget(location);
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(365);
+    // A fixed client area of 365 x 127, or larger where the font needs it.
+    setFixedSize(sizeHint().expandedTo(QSize(365, 127)));
 }
 
 QString TfrmGraphCaption::Title() const { return edtCaption->text(); }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace korvex::app {
 namespace {
@@ -36,31 +37,66 @@ struct TStrip {
     int FromRow;  // layers are cut off above this row
 };
 
-void DrawLayers(QPainter& painter, const TPlotScene& scene, const TStrip& strip, bool named) {
+// The bands of the layers in the column, from the column's top down.
+std::vector<QRect> LayerBands(const TPlotScene& scene, const TStrip& strip) {
     const TGraphPlot& graph = *scene.Graph;
     const TPanelMap& map = scene.Maps[0];
     const QRect& column = scene.Layout.LayerColumn;
+    std::vector<QRect> bands;
     int top = column.top();
     const int layers = std::min(graph.WallLineCount, graph.CurveCount(kOverlayLines));
     for (int i = 0; i < layers; ++i) {
         const TLine& layer = graph.Curve(kOverlayLines, i);
-        if (layer.PointCount() < 1) continue;
-        const int bottom = std::clamp(map.Row(static_cast<double>(layer.Point(0).Y)), column.top(), column.bottom());
-        const QRect band(QPoint(strip.Left, std::max(top, strip.FromRow)), QPoint(strip.Right, bottom));
-        if (band.height() > 1) {
-            painter.setPen(Qt::black);
-            painter.setBrush(LayerBrush(static_cast<int>(layer.Point(0).X)));
-            painter.drawRect(band);
-            if (named) {
-                const QString name = graph.DisplayName(kOverlayLines, i);
-                QRect label = painter.fontMetrics().boundingRect(name).adjusted(-2, 0, 2, 0);
-                label.moveCenter(band.center());
-                painter.fillRect(label, Qt::white);
-                painter.drawText(label, Qt::AlignCenter, name);
-            }
-        }
+        const int bottom = layer.PointCount() < 1
+                               ? top
+                               : std::clamp(map.Row(static_cast<double>(layer.Point(0).Y)), column.top(), column.bottom());
+        bands.emplace_back(QPoint(strip.Left, std::max(top, strip.FromRow)), QPoint(strip.Right, bottom));
         top = bottom;
     }
+    return bands;
+}
+
+void DrawLayers(QPainter& painter, const TPlotScene& scene, const TStrip& strip) {
+    const TGraphPlot& graph = *scene.Graph;
+    const std::vector<QRect> bands = LayerBands(scene, strip);
+    painter.setPen(Qt::black);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (bands[i].height() <= 1) continue;
+        painter.setBrush(LayerBrush(static_cast<int>(graph.Curve(kOverlayLines, static_cast<int>(i)).Point(0).X)));
+        painter.drawRect(bands[i]);
+    }
+}
+
+// Layer names go on top of everything, the wall included, centred across
+// the whole column at the height of their layer, set smaller where the
+// column is narrow and cut short only when even that does not fit.
+void DrawLayerNames(QPainter& painter, const TPlotScene& scene) {
+    const TGraphPlot& graph = *scene.Graph;
+    const QRect& column = scene.Layout.LayerColumn;
+    const std::vector<QRect> bands = LayerBands(scene, {column.left(), column.right(), column.top()});
+    const QFont font = painter.font();
+    painter.setPen(Qt::black);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const QString name =
+            FittedText(painter, font, graph.DisplayName(kOverlayLines, static_cast<int>(i)).trimmed(), column.width() - 4);
+        const QFontMetrics metrics(painter.font(), painter.device());
+        if (bands[i].height() < metrics.height()) continue;
+        QRect label(0, 0, metrics.horizontalAdvance(name) + 4, metrics.height());
+        label.moveCenter(bands[i].center());
+        painter.fillRect(label, Qt::white);
+        painter.drawText(label, Qt::AlignCenter, name);
+    }
+}
+
+// The stage the column shows, above the column.
+void DrawColumnCaption(QPainter& painter, const TPlotScene& scene) {
+    const QString& caption = scene.Graph->LayerCaption;
+    if (caption.isEmpty()) return;
+    const QRect& column = scene.Layout.LayerColumn;
+    const QFontMetrics metrics(painter.font(), painter.device());
+    const QRect row(column.left(), column.top() - metrics.height() - 2, column.width(), metrics.height());
+    painter.setPen(Qt::black);
+    painter.drawText(row, Qt::AlignCenter, metrics.elidedText(caption, Qt::ElideRight, column.width()));
 }
 
 int WallRow(const TPlotScene& scene, int wallLine) {
@@ -77,20 +113,22 @@ int WallRow(const TPlotScene& scene, int wallLine) {
 void DrawLayerColumn(QPainter& painter, const TPlotScene& scene) {
     const QRect& column = scene.Layout.LayerColumn;
     painter.save();
-    painter.setClipRect(column.adjusted(0, 0, 1, 1));
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSize(10);
     painter.setFont(font);
+    DrawColumnCaption(painter, scene);
+    painter.setClipRect(column.adjusted(0, 0, 1, 1));
     if (!scene.Graph->ShowWall) {
-        DrawLayers(painter, scene, {column.left(), column.right(), column.top()}, true);
-        painter.restore();
-        return;
+        DrawLayers(painter, scene, {column.left(), column.right(), column.top()});
+    } else {
+        const int fifth = column.width() / 5;
+        DrawLayers(painter, scene, {column.left(), column.left() + 2 * fifth, column.top()});
+        DrawLayers(painter, scene, {column.right() - 2 * fifth, column.right(), WallRow(scene, 1)});
+        const QRect wall(QPoint(column.left() + 2 * fifth, column.top()),
+                         QPoint(column.right() - 2 * fifth, WallRow(scene, 0)));
+        painter.fillRect(wall, QColor(128, 128, 128));
     }
-    const int fifth = column.width() / 5;
-    DrawLayers(painter, scene, {column.left(), column.left() + 2 * fifth, column.top()}, true);
-    DrawLayers(painter, scene, {column.right() - 2 * fifth, column.right(), WallRow(scene, 1)}, false);
-    const QRect wall(QPoint(column.left() + 2 * fifth, column.top()), QPoint(column.right() - 2 * fifth, WallRow(scene, 0)));
-    painter.fillRect(wall, QColor(128, 128, 128));
+    DrawLayerNames(painter, scene);
     painter.restore();
 }
 

@@ -14,6 +14,7 @@ TAxisRange Extent(const TGraphPlot& graph, int panel, long double TFloatPoint::*
     const int list = PanelList(panel);
     for (int i = 0; i < graph.CurveCount(list); ++i) {
         const TLine& curve = graph.Curve(list, i);
+        if (!graph.CountsForRange(curve)) continue;
         for (int j = 0; j < curve.PointCount(); ++j) {
             const double v = static_cast<double>(curve.Point(j).*coordinate);
             extent.Min = std::min(extent.Min, v);

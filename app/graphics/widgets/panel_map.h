@@ -33,7 +33,8 @@ int PanelList(int panel);
 // X and Y axis titles of a panel with their unit labels.
 QString PanelXTitle(const TGraphPlot& graph, int panel);
 QString PanelYTitle(const TGraphPlot& graph, int panel);
-// The extent of every point of a panel's curves, 0 always included.
+// The extent of every point of a panel's curves, 0 always included; with
+// one layer's curves chosen for display, of those curves only.
 TAxisRange PanelExtentX(const TGraphPlot& graph, int panel);
 TAxisRange PanelExtentY(const TGraphPlot& graph, int panel);
 

@@ -3,6 +3,8 @@
 #include "framework/number_text.h"
 #include "graphics/graph_plot.h"
 #include "graphics/widgets/curve_palette.h"
+#include "graphics/widgets/legend_box.h"
+#include "graphics/widgets/legend_placement.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
@@ -18,6 +20,8 @@ constexpr int kLegendSpare = 3;
 
 QString ShownMark(const TLine& curve) { return curve.Shown ? QStringLiteral(" *") : QString(); }
 
+int PanelCount(const TGraphPlot& graph) { return graph.ShowThree ? 3 : 1; }
+
 }  // namespace
 
 std::vector<int> ListedCurves(const TGraphPlot& graph) {
@@ -29,9 +33,15 @@ std::vector<int> ListedCurves(const TGraphPlot& graph) {
 }
 
 QString GraphCaption(const TGraphPlot& graph) {
-    QString caption = graph.Caption;
+    QString caption = graph.FullCaption();
     if (graph.onGetCaption) graph.onGetCaption(graph, caption);
     return caption;
+}
+
+bool CanDrawGraph(const TGraphPlot& graph) {
+    for (int i = 0; i < PanelCount(graph); ++i)
+        if (!AutomaticRange(PanelExtentX(graph, i)) || !AutomaticRange(PanelExtentY(graph, i))) return false;
+    return true;
 }
 
 TPlotCanvas::TPlotCanvas(TGraphPlot& graph, QWidget* parent)
@@ -46,43 +56,60 @@ TPlotCanvas::TPlotCanvas(TGraphPlot& graph, QWidget* parent)
 }
 
 bool TPlotCanvas::ResetRanges() {
-    const int panels = graph_.ShowThree ? 3 : 1;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(panels); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(PanelCount(graph_)); ++i) {
         const auto x = AutomaticRange(PanelExtentX(graph_, static_cast<int>(i)));
         const auto y = AutomaticRange(PanelExtentY(graph_, static_cast<int>(i)));
         if (!x || !y) return false;
-        xFull_[i] = xRange_[i] = *x;
-        yFull_[i] = yRange_[i] = *y;
+        full_.X[i] = ranges_.X[i] = *x;
+        full_.Y[i] = ranges_.Y[i] = *y;
     }
     return true;
 }
 
+bool TPlotCanvas::LegendShown() const { return graph_.CurveCount(kMainCurves) > 0 && graph_.ShowLegend; }
+
 void TPlotCanvas::RebuildLegend() {
     legend_->clear();
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(std::max(1, graph_.LegendFont * graph_.SizeFont / 10));
+    const QFont font = LegendFont(graph_);
     legend_->setFont(font);
     const QFontMetrics metrics(font);
     const int spare = logicalDpiX() / 4;
     int width = 0;
     for (int c : ListedCurves(graph_)) {
-        const QString text = graph_.DisplayName(kMainCurves, c) + ShownMark(graph_.Curve(kMainCurves, c));
-        auto* item = new QListWidgetItem(text, legend_);
-        item->setForeground(CurveColour(legend_->count() - 1));
+        const TLine& curve = graph_.Curve(kMainCurves, c);
+        auto* item = new QListWidgetItem(graph_.DisplayName(kMainCurves, c) + ShownMark(curve), legend_);
+        item->setForeground(CurveInk(curve, legend_->count() - 1));
         width = std::max(width, metrics.horizontalAdvance(graph_.DisplayName(kMainCurves, c) + QStringLiteral(" *")));
     }
     const int rowHeight = legend_->count() > 0 ? legend_->sizeHintForRow(0) : metrics.height();
     legend_->resize(width + spare, legend_->count() * rowHeight + kLegendSpare);
-    legend_->setVisible(graph_.CurveCount(kMainCurves) > 0 && graph_.ShowLegend);
+    legend_->setVisible(LegendShown());
 }
 
 TPlotLayout TPlotCanvas::CurrentLayout() const {
-    return LayOutPlot(graph_, rect(), AxisFontHeight(graph_, const_cast<TPlotCanvas*>(this)), logicalDpiX(), logicalDpiY());
+    return LayOutPlot(graph_, rect(), AxisFontHeight(graph_, const_cast<TPlotCanvas*>(this)), logicalDpiX(), logicalDpiY(),
+                      LegendShown() ? legendMargin_ : 0);
+}
+
+TPlotScene TPlotCanvas::CurrentScene() const {
+    TPlotScene scene = MakeScene(graph_, CurrentLayout(), ranges_);
+    if (LegendShown()) scene.LegendBox = legend_->geometry();
+    return scene;
 }
 
 void TPlotCanvas::PlaceLegend() {
-    const QRect plot = CurrentLayout().Plot;
-    legend_->move(std::max(0, plot.right() - legend_->width()), std::max(0, plot.bottom() - legend_->height()));
+    if (!LegendShown()) {
+        update();
+        return;
+    }
+    if (legendAnchor_) {
+        legend_->move(LegendAtAnchor(CurrentLayout(), legend_->size(), *legendAnchor_).topLeft());
+    } else {
+        const TPlotScene scene = SceneWithLegend(graph_, rect(), AxisFontHeight(graph_, this), logicalDpiX(), logicalDpiY(),
+                                                 ranges_, legend_->size());
+        legendMargin_ = scene.Layout.LegendMargin.width();
+        legend_->move(scene.LegendBox->topLeft());
+    }
     update();
 }
 
@@ -94,7 +121,7 @@ void TPlotCanvas::ToggleCurve(int curve) {
     if (at != listed.end()) {
         legend_->item(static_cast<int>(at - listed.begin()))->setText(graph_.DisplayName(kMainCurves, curve) + ShownMark(line));
     }
-    update();
+    PlaceLegend();
     emit curveToggled();
 }
 
@@ -103,26 +130,32 @@ void TPlotCanvas::LegendDoubleClicked(int row) {
     if (row >= 0 && row < static_cast<int>(listed.size())) ToggleCurve(listed[static_cast<std::size_t>(row)]);
 }
 
-TPlotScene TPlotCanvas::Scene(const TPlotLayout& layout) const {
-    TPlotScene scene;
-    scene.Graph = &graph_;
-    scene.Layout = layout;
-    for (std::size_t i = 0; i < 3; ++i) scene.Maps[i] = {layout.Panels[i], xRange_[i], yRange_[i], graph_.XOnTop};
-    return scene;
-}
-
 void TPlotCanvas::Render(QPainter& painter, const QRect& page, int px, int py) const {
-    TPlotScene scene = Scene(LayOutPlot(graph_, page, AxisFontHeight(graph_, painter.device()), px, py));
-    scene.Printing = true;
-    if (!legend_->isHidden() && width() > 0 && height() > 0) {
-        scene.LegendBoxAt = QPointF(double(legend_->x()) / width(), double(legend_->y()) / height());
+    const int h = AxisFontHeight(graph_, painter.device());
+    const QSize box = LegendBoxSize(graph_, painter.device(), px);
+    TPlotScene scene;
+    if (!LegendShown() || box.isEmpty()) {
+        scene = MakeScene(graph_, LayOutPlot(graph_, page, h, px, py), ranges_);
+    } else if (legendAnchor_) {
+        scene = MakeScene(graph_, LayOutPlot(graph_, page, h, px, py), ranges_);
+        scene.LegendBox = LegendAtAnchor(scene.Layout, box, *legendAnchor_);
+    } else {
+        scene = SceneWithLegend(graph_, page, h, px, py, ranges_, box);
     }
+    scene.Printing = true;
     DrawPlot(painter, scene);
 }
 
 void TPlotCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawPlot(painter, Scene(CurrentLayout()));
+    DrawPlot(painter, CurrentScene());
+}
+
+// The legend keeps its place through every resize: tiling, cascading and
+// maximising the window lay it out anew.
+void TPlotCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceLegend();
 }
 
 int TPlotCanvas::PanelAt(QPoint point, const TPlotLayout& layout) const {
@@ -148,10 +181,10 @@ void TPlotCanvas::mousePressEvent(QMouseEvent* event) {
 
 void TPlotCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    const TPlotLayout layout = CurrentLayout();
-    const int panel = PanelAt(at, layout);
+    const TPlotScene scene = CurrentScene();
+    const int panel = PanelAt(at, scene.Layout);
     if (panel >= 0) {
-        const QPointF value = Scene(layout).Maps[static_cast<std::size_t>(panel)].ToValue(at);
+        const QPointF value = scene.Maps[static_cast<std::size_t>(panel)].ToValue(at);
         emit pointed(GraphCaption(graph_) + QStringLiteral(" X: ") + FormatGeneral(value.x(), 5, -4) + QStringLiteral(" Y: ") +
                      FormatGeneral(value.y(), 5, -4));
     }
@@ -165,24 +198,24 @@ void TPlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
     ZoomIn(event->position().toPoint());
 }
 
+// A zoom moves the curves under the legend, which finds its corner again.
 void TPlotCanvas::ZoomIn(QPoint release) {
-    const TPlotLayout layout = CurrentLayout();
+    const TPlotScene scene = CurrentScene();
     if (release.x() == zoomStart_.x() || release.y() == zoomStart_.y()) return;
-    const QRect& plot = layout.Plot;
+    const QRect& plot = scene.Layout.Plot;
     release = QPoint(std::clamp(release.x(), plot.left(), plot.right()), std::clamp(release.y(), plot.top(), plot.bottom()));
-    const TPanelMap map = Scene(layout).Maps[0];
-    const QPointF from = map.ToValue(zoomStart_);
-    const QPointF to = map.ToValue(release);
-    xRange_[0] = ZoomedIn(from.x(), to.x(), xFull_[0]);
-    yRange_[0] = ZoomedIn(from.y(), to.y(), yFull_[0]);
-    update();
+    const QPointF from = scene.Maps[0].ToValue(zoomStart_);
+    const QPointF to = scene.Maps[0].ToValue(release);
+    ranges_.X[0] = ZoomedIn(from.x(), to.x(), full_.X[0]);
+    ranges_.Y[0] = ZoomedIn(from.y(), to.y(), full_.Y[0]);
+    PlaceLegend();
 }
 
 void TPlotCanvas::ZoomOut(QPoint at) {
-    const QPointF value = Scene(CurrentLayout()).Maps[0].ToValue(at);
-    xRange_[0] = ZoomedOut(value.x(), xRange_[0], xFull_[0]);
-    yRange_[0] = ZoomedOut(value.y(), yRange_[0], yFull_[0]);
-    update();
+    const QPointF value = CurrentScene().Maps[0].ToValue(at);
+    ranges_.X[0] = ZoomedOut(value.x(), ranges_.X[0], full_.X[0]);
+    ranges_.Y[0] = ZoomedOut(value.y(), ranges_.Y[0], full_.Y[0]);
+    PlaceLegend();
 }
 
 bool TPlotCanvas::eventFilter(QObject* watched, QEvent* event) {
@@ -190,14 +223,19 @@ bool TPlotCanvas::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// Dragging the legend with the left button moves it, kept inside the surface.
+// Dragging the legend with the left button moves it, kept inside the
+// surface; where it is let go it stays, relative to the plot.
 void TPlotCanvas::DragLegend(QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) legendDragging_ = false;
+    if (event->type() == QEvent::MouseButtonRelease && legendDragging_) {
+        legendDragging_ = false;
+        if (legend_->pos() != legendPressedAt_) legendAnchor_ = AnchorOf(CurrentLayout(), legend_->pos());
+    }
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint global = mouse->globalPosition().toPoint();
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         legendDragging_ = true;
+        legendPressedAt_ = legend_->pos();
         legendGrab_ = global - legend_->pos();
         return;
     }
@@ -205,6 +243,7 @@ void TPlotCanvas::DragLegend(QEvent* event) {
     const QPoint to = global - legendGrab_;
     legend_->move(std::clamp(to.x(), 0, std::max(0, width() - legend_->width())),
                   std::clamp(to.y(), 0, std::max(0, height() - legend_->height())));
+    update();
 }
 
 }  // namespace korvex::app

@@ -1,6 +1,7 @@
 #include "graphics/widgets/plot_form.h"
 
 #include "graphics/graph_plot.h"
+#include "graphics/stage_envelope.h"
 #include "graphics/widgets/active_lines_dialog.h"
 #include "graphics/widgets/format_dialog.h"
 #include "graphics/widgets/graph_caption_dialog.h"
@@ -9,7 +10,6 @@
 
 #include <QActionGroup>
 #include <QFileDialog>
-#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,7 +19,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace korvex::app {
@@ -55,11 +54,14 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
         }
     });
 
-    // A graph whose ranges have no usable step cannot be shown.
-    if (!canvas_->ResetRanges()) QTimer::singleShot(0, this, &QWidget::close);
+    connect(&graph_, &TGraphPlot::changed, this, &TPlotForm::LayOutAgain);
+
+    // A graph without usable ranges draws nothing; the owner shows only
+    // graphs that can be drawn.
+    canvas_->ResetRanges();
     BuildMenu();
     canvas_->RebuildLegend();
-    resize(640, 480);
+    resize(sizeHint());
     LayOutAgain();
 }
 
@@ -101,6 +103,7 @@ void TPlotForm::BuildMenu() {
     connect(legend, &QAction::toggled, this, [this](bool on) {
         graph_.ShowLegend = on;
         canvas_->Legend()->setVisible(on && graph_.CurveCount(kMainCurves) > 0);
+        LayOutAgain();
     });
     showLayers_ = plotMenu_->addAction(QStringLiteral("Show &Soil Layer"));
     showLayers_->setCheckable(true);
@@ -146,7 +149,58 @@ void TPlotForm::BuildMenu() {
     connect(pageSetup, &QAction::triggered, this, &TPlotForm::PageSetupClick);
     connect(plotMenu_->addAction(QStringLiteral("&Save To Disk...")), &QAction::triggered, this, &TPlotForm::PlotSaveClick);
     plotMenu_->addSeparator();
+    AddDisplayItems();
     RebuildCurveItems();
+}
+
+// What the graph offers beyond its curves: the peak values of deflection,
+// moment and shear with the tieback forces, the envelope of the stages, and
+// the curves of one soil layer at a time. Items a graph does not offer are
+// left out.
+void TPlotForm::AddDisplayItems() {
+    const int before = static_cast<int>(plotMenu_->actions().size());
+    if (graph_.PeakValues) {
+        QAction* peaks = plotMenu_->addAction(QStringLiteral("Show &Peak Values"));
+        peaks->setCheckable(true);
+        peaks->setChecked(graph_.ShowPeaks);
+        connect(peaks, &QAction::toggled, this, [this](bool on) {
+            graph_.ShowPeaks = on;
+            canvas_->update();
+        });
+    }
+    if (HasEnvelope(graph_)) {
+        QAction* envelope = plotMenu_->addAction(QStringLiteral("Show &Envelope"));
+        envelope->setCheckable(true);
+        envelope->setChecked(graph_.Curve(kMainCurves, graph_.CurveCount(kMainCurves) - 1).Shown);
+        connect(envelope, &QAction::toggled, this, [this](bool on) {
+            ShowEnvelope(graph_, on);
+            canvas_->RebuildLegend();
+            RebuildCurveItems();
+            LayOutAgain();
+        });
+    }
+    if (graph_.Groups.size() > 1) AddLayerChoice();
+    if (plotMenu_->actions().size() > before) plotMenu_->addSeparator();
+}
+
+// The curves of one layer, read on ranges of their own: the curves of soft
+// clay stay readable beside those of a rock many times stiffer.
+void TPlotForm::AddLayerChoice() {
+    QMenu* menu = plotMenu_->addMenu(QStringLiteral("Curves of La&yer"));
+    auto* group = new QActionGroup(menu);
+    for (int g = -1; g < graph_.Groups.size(); ++g) {
+        QAction* item = menu->addAction(g < 0 ? QStringLiteral("&All Layers") : graph_.Groups[g]);
+        item->setCheckable(true);
+        item->setChecked(graph_.GroupShown == g);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, g] {
+            graph_.ShowGroup(g);
+            canvas_->ResetRanges();
+            canvas_->RebuildLegend();
+            RebuildCurveItems();
+            LayOutAgain();
+        });
+    }
 }
 
 // The wall can be shown only while the soil layers are.
@@ -220,30 +274,28 @@ void TPlotForm::ActiveGraphsClick() {
     if (dialog.exec() == QDialog::Accepted) ApplyCurveStatus(status);
 }
 
-bool TPlotForm::SaveBitmap(const QString& fileName, QSize size) {
-    QImage bitmap(size, QImage::Format_RGB32);
-    if (bitmap.isNull()) {
-        Inform(this, QStringLiteral("There is not enough memory to complete this task."));
-        return false;
-    }
-    {
-        QPainter painter(&bitmap);
-        canvas_->Render(painter, bitmap.rect(), canvas_->logicalDpiX(), canvas_->logicalDpiY());
-    }
-    if (bitmap.save(fileName, "BMP")) return true;
-    Inform(this, QStringLiteral("The bitmap could not be written to ") + fileName + QStringLiteral("."));
+bool TPlotForm::SavePicture(const QString& fileName, const TPictureSize& size) {
+    const QString error = WritePicture(fileName, size, [this](QPainter& painter, const QRect& page, int pixelsPerInch) {
+        canvas_->Render(painter, page, pixelsPerInch, pixelsPerInch);
+    });
+    if (error.isEmpty()) return true;
+    Inform(this, error);
     return false;
 }
 
+// The picture's format follows the chosen filter, or the extension typed.
 void TPlotForm::PlotSaveClick() {
     QFileDialog chooser(this);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
-    chooser.setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
-    chooser.setDefaultSuffix(QStringLiteral("bmp"));
+    chooser.setNameFilters(PictureFilters());
+    chooser.setDefaultSuffix(PictureSuffix(0));
+    connect(&chooser, &QFileDialog::filterSelected, &chooser, [&chooser](const QString& filter) {
+        chooser.setDefaultSuffix(PictureSuffix(static_cast<int>(PictureFilters().indexOf(filter))));
+    });
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
     TdlgFormat format(this);
     if (format.exec() != QDialog::Accepted) return;
-    SaveBitmap(chooser.selectedFiles().constFirst(), format.BitmapSize());
+    SavePicture(chooser.selectedFiles().constFirst(), format.PictureSize());
 }
 
 // Page-setup margins start at one inch on every side.

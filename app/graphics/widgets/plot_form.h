@@ -1,11 +1,16 @@
 // TPlotForm: the graph window of one result graph. It shows the graph on a
 // drawing surface with its legend, offers the "&Plot" menu (legend, soil
 // layers, wall, markers, font size, line width, title, curve names, listed
-// curves, printing, page setup, saving as a bitmap, and one item per listed
+// curves, printing, page setup, saving as a picture, peak values, the stage
+// envelope, the layer whose curves are shown, and one item per listed
 // curve), and shows the values under the mouse in its title. It is a plain
 // widget meant to be the child of the main window's MDI area; it frees
-// itself when closed.
+// itself when closed. A graph is shown in a window only when it can be
+// drawn (CanDrawGraph).
 #pragma once
+
+#include "framework/widgets/drawing_window.h"
+#include "graphics/widgets/picture_writer.h"
 
 #include <QWidget>
 #include <memory>
@@ -25,16 +30,18 @@ class TPlotForm : public QWidget {
 
 public:
     explicit TPlotForm(TGraphPlot& plot, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return kDrawingWindowSize; }
     ~TPlotForm() override;
 
     TGraphPlot& Graph() const { return graph_; }
     TPlotCanvas* Canvas() const { return canvas_; }
     QMenu* PlotMenu() const { return plotMenu_; }
 
-    // Draws the graph with its legend box into a new bitmap of `size`
-    // pixels and writes it as a .bmp file; shows the reason and returns
-    // false when the bitmap cannot be made or written.
-    bool SaveBitmap(const QString& fileName, QSize size);
+    // Draws the graph with its whole legend box into a picture of the given
+    // size and resolution, in the format of the file's extension; shows the
+    // reason and returns false when it cannot be made or written.
+    bool SavePicture(const QString& fileName, const TPictureSize& size);
 
     // Commands of the "&Plot" menu that open dialogs or the platform's.
     void PlotCaptionClick();
@@ -56,6 +63,8 @@ protected:
 
 private:
     void BuildMenu();
+    void AddDisplayItems();
+    void AddLayerChoice();
     void AddChoiceMenu(const QString& title, const std::vector<std::pair<QString, int>>& choices, int& setting, bool relayout);
     void RebuildCurveItems();
     void LayOutAgain();

@@ -15,14 +15,16 @@ QRect AxesArea(const TGraphPlot& graph, const QRect& page, int h, int px, int py
 
 }  // namespace
 
-TPlotLayout LayOutPlot(const TGraphPlot& graph, const QRect& page, int fontHeight, int px, int py) {
+TPlotLayout LayOutPlot(const TGraphPlot& graph, const QRect& page, int fontHeight, int px, int py, int legendMargin) {
     TPlotLayout layout;
     layout.Page = page;
     layout.H = fontHeight;
     layout.Px = px;
     layout.Py = py;
     const int h = fontHeight;
-    QRect plot = AxesArea(graph, page, h, px, py);
+    QRect plot = AxesArea(graph, page.adjusted(0, 0, -legendMargin, 0), h, px, py);
+    if (legendMargin > 0)
+        layout.LegendMargin = QRect(QPoint(page.right() - legendMargin + 1, plot.top()), QPoint(page.right(), plot.bottom()));
     if (!graph.Title.isEmpty()) {
         if (graph.TitleOnTop) plot.setTop(plot.top() + h / 8 + h);
         else plot.setBottom(plot.bottom() - h);

@@ -4,6 +4,8 @@
 #include "graphics/graph_plot.h"
 #include "graphics/widgets/curve_palette.h"
 #include "graphics/widgets/layer_column.h"
+#include "graphics/widgets/legend_box.h"
+#include "graphics/widgets/mark_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -15,6 +17,9 @@ namespace korvex::app {
 namespace {
 
 constexpr int kMarkerVertexLimit = 10;
+// A text that does not fit its room is set smaller, down to this share of
+// its font, before it is cut short.
+constexpr double kSmallestTextScale = 0.6;
 
 void DrawRotatedText(QPainter& painter, const QRect& column, const QString& text) {
     painter.save();
@@ -42,19 +47,19 @@ int YTitleLeft(const TPlotLayout& layout, int panel) {
 void DrawTitles(QPainter& painter, const TPlotScene& scene) {
     const TGraphPlot& graph = *scene.Graph;
     const TPlotLayout& layout = scene.Layout;
-    painter.setFont(AxisFont(graph, true));
     painter.setPen(Qt::black);
     for (int i = 0; i < layout.PanelCount; ++i) {
         const QRect& panel = layout.Panels[static_cast<std::size_t>(i)];
-        painter.drawText(XTitleRow(graph, layout, panel), Qt::AlignCenter, PanelXTitle(graph, i));
-        DrawRotatedText(painter, QRect(YTitleLeft(layout, i), panel.top(), layout.H, panel.height()), PanelYTitle(graph, i));
+        const QRect xRow = XTitleRow(graph, layout, panel);
+        painter.drawText(xRow, Qt::AlignCenter, FittedText(painter, AxisFont(graph, true), PanelXTitle(graph, i), xRow.width()));
+        const QRect yColumn(YTitleLeft(layout, i), panel.top(), layout.H, panel.height());
+        DrawRotatedText(painter, yColumn, FittedText(painter, AxisFont(graph, true), PanelYTitle(graph, i), yColumn.height()));
     }
     if (graph.Title.isEmpty()) return;
-    painter.setFont(AxisFont(graph));
     const QRect& page = layout.Page;
     const QRect row = graph.TitleOnTop ? QRect(page.left(), page.top(), page.width(), layout.H)
                                        : QRect(page.left(), page.bottom() - layout.H, page.width(), layout.H);
-    painter.drawText(row, Qt::AlignCenter, graph.Title);
+    painter.drawText(row, Qt::AlignCenter, FittedText(painter, AxisFont(graph), graph.Title, row.width()));
 }
 
 QString TickLabel(double value, double major) {
@@ -110,18 +115,49 @@ bool HasLine(const TGraphPlot& graph, int list) {
     return false;
 }
 
+// An envelope is drawn dashed and without markers, so that it reads as a
+// bound of the problems' curves rather than one of them.
 void DrawCurve(QPainter& painter, const TPlotScene& scene, const TPanelMap& map, const TLine& curve, int position) {
     const TGraphPlot& graph = *scene.Graph;
-    QPen pen(CurveColour(position));
+    QPen pen(CurveInk(curve, position));
     pen.setWidth((static_cast<int>(std::lround(scene.Layout.Px / 300.0)) + 1) * graph.WidthLine);
+    if (curve.IsEnvelope()) pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     QPolygon line;
     for (int j = 0; j < curve.PointCount(); ++j) {
         line << map.ToDevice(static_cast<double>(curve.Point(j).X), static_cast<double>(curve.Point(j).Y));
     }
     painter.drawPolyline(line);
-    if (graph.Markers <= 0) return;
+    if (graph.Markers <= 0 || curve.IsEnvelope()) return;
+    pen.setStyle(Qt::SolidLine);
+    painter.setPen(pen);
     for (int j = 0; j < line.size(); j += graph.Markers) DrawMarker(painter, line[j], position, scene.Layout.Px / 32);
+}
+
+const TLine* ShownCurveOfRole(const TGraphPlot& graph, int list, TCurveRole role) {
+    for (int c = 0; c < graph.CurveCount(list); ++c) {
+        const TLine& curve = graph.Curve(list, c);
+        if (curve.Role == role && curve.Listed && curve.Shown) return &curve;
+    }
+    return nullptr;
+}
+
+// The band between the two sides of a shown envelope, lightly shaded behind
+// the curves, so that the envelope reads at a glance even where it runs on
+// a stage's curve.
+void DrawEnvelopeBand(QPainter& painter, const TGraphPlot& graph, int list, const TPanelMap& map) {
+    const TLine* upper = ShownCurveOfRole(graph, list, TCurveRole::EnvelopeMax);
+    const TLine* lower = ShownCurveOfRole(graph, list, TCurveRole::EnvelopeMin);
+    if (!upper || !lower) return;
+    QPolygon band;
+    for (int j = 0; j < upper->PointCount(); ++j)
+        band << map.ToDevice(static_cast<double>(upper->Point(j).X), static_cast<double>(upper->Point(j).Y));
+    for (int j = lower->PointCount() - 1; j >= 0; --j)
+        band << map.ToDevice(static_cast<double>(lower->Point(j).X), static_cast<double>(lower->Point(j).Y));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 28));
+    painter.drawPolygon(band);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void DrawCurves(QPainter& painter, const TPlotScene& scene) {
@@ -132,51 +168,13 @@ void DrawCurves(QPainter& painter, const TPlotScene& scene) {
         const TPanelMap& map = scene.Maps[static_cast<std::size_t>(i)];
         painter.save();
         painter.setClipRect(map.Area);
-        int position = 0;
+        DrawEnvelopeBand(painter, graph, list, map);
+        const std::vector<int> positions = ListedPositions(graph, list);
         for (int c = 0; c < graph.CurveCount(list); ++c) {
             const TLine& curve = graph.Curve(list, c);
-            if (!curve.Listed) continue;
-            if (curve.Shown) DrawCurve(painter, scene, map, curve, position);
-            ++position;
+            if (curve.Listed && curve.Shown) DrawCurve(painter, scene, map, curve, positions[static_cast<std::size_t>(c)]);
         }
         painter.restore();
-    }
-}
-
-void DrawLegendBox(QPainter& painter, const TPlotScene& scene) {
-    const TGraphPlot& graph = *scene.Graph;
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(graph.LegendFont);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, painter.device());
-    const int sample = scene.Layout.Px / 4;
-    QStringList names;
-    QList<int> positions;
-    int position = 0;
-    for (int c = 0; c < graph.CurveCount(kMainCurves); ++c) {
-        const TLine& curve = graph.Curve(kMainCurves, c);
-        if (!curve.Listed) continue;
-        if (curve.Shown) {
-            names << graph.DisplayName(kMainCurves, c);
-            positions << position;
-        }
-        ++position;
-    }
-    int width = 0;
-    for (const QString& name : names) width = std::max(width, metrics.horizontalAdvance(name));
-    const QRect& page = scene.Layout.Page;
-    const QPoint corner(page.left() + static_cast<int>(scene.LegendBoxAt->x() * page.width()),
-                        page.top() + static_cast<int>(scene.LegendBoxAt->y() * page.height()));
-    const QRect box(corner, QSize(width + 2 * sample, static_cast<int>(names.size()) * metrics.height() + 3));
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
-    painter.drawRect(box);
-    painter.setBrush(Qt::NoBrush);
-    for (int k = 0; k < names.size(); ++k) {
-        const int row = box.top() + 1 + k * metrics.height();
-        painter.setPen(CurveColour(positions[k]));
-        DrawMarker(painter, QPoint(box.left() + sample / 2, row + metrics.height() / 2), positions[k], scene.Layout.Px / 32);
-        painter.drawText(QRect(box.left() + sample, row, width + sample, metrics.height()), Qt::AlignVCenter | Qt::AlignLeft, names[k]);
     }
 }
 
@@ -197,6 +195,27 @@ QFont AxisFont(const TGraphPlot& graph, bool bold) {
 
 int AxisFontHeight(const TGraphPlot& graph, QPaintDevice* device) { return QFontMetrics(AxisFont(graph), device).height(); }
 
+QFont FittedFont(QFont font, const QString& text, int width, QPaintDevice* device) {
+    const double full = font.pointSizeF();
+    for (double scale = 1; scale >= kSmallestTextScale; scale -= 0.1) {
+        font.setPointSizeF(full * scale);
+        if (QFontMetrics(font, device).horizontalAdvance(text) <= width) break;
+    }
+    return font;
+}
+
+QString FittedText(QPainter& painter, const QFont& font, const QString& text, int width) {
+    painter.setFont(FittedFont(font, text, width, painter.device()));
+    return QFontMetrics(painter.font(), painter.device()).elidedText(text, Qt::ElideRight, width);
+}
+
+std::vector<int> ListedPositions(const TGraphPlot& graph, int list) {
+    std::vector<int> positions;
+    int position = 0;
+    for (int c = 0; c < graph.CurveCount(list); ++c) positions.push_back(graph.Curve(list, c).Listed ? position++ : -1);
+    return positions;
+}
+
 void DrawMarker(QPainter& painter, QPoint centre, int position, int radius) {
     const int a = position % kMarkerVertexLimit + 1;
     const double start = a == 1 ? 180 : a == 2 ? 45 : 0;
@@ -216,11 +235,12 @@ void DrawMarker(QPainter& painter, QPoint centre, int position, int radius) {
 void DrawPlot(QPainter& painter, const TPlotScene& scene) {
     const TPlotLayout& layout = scene.Layout;
     painter.fillRect(layout.Page, Qt::white);
-    if (layout.Page.width() < layout.Px || layout.Page.height() < layout.Py) return;
+    if (layout.Page.width() < layout.Px || layout.Page.height() < layout.Py || !HasRanges(scene)) return;
     DrawTitles(painter, scene);
     DrawTicks(painter, scene);
     DrawCurves(painter, scene);
-    if (scene.LegendBoxAt) DrawLegendBox(painter, scene);
+    DrawMarks(painter, scene);
+    if (scene.Printing && scene.LegendBox) DrawLegendBox(painter, scene);
     if (scene.Graph->ShowLayers) DrawLayerColumn(painter, scene);
     DrawFrames(painter, layout);
 }

@@ -1,7 +1,6 @@
-// Export of result graphs to a spreadsheet: a new workbook with the
-// "Legend" index, and per chosen graph a data sheet "Page_k" and a chart
-// sheet "Plot_k", opened with the desktop's program for workbooks for the
-// user to look at and save.
+// Export of result graphs to a spreadsheet: a workbook with the "Legend"
+// index, and per chosen graph a data sheet "Page_k" and a chart sheet
+// "Plot_k", saved where the user chooses.
 #pragma once
 
 #include <QString>
@@ -23,10 +22,5 @@ std::vector<const TGraphPlot*> ChosenGraphs(TGraphSet& graphs, const TExportChoi
 // Writes the workbook of the graphs to a file; empty on success, else why
 // it failed.
 QString WriteGraphWorkbook(const std::vector<const TGraphPlot*>& graphs, const QString& fileName);
-
-// Writes the workbook of the chosen graphs to a new file in the temporary
-// folder and opens it with the default program; empty on success, else why
-// it failed.
-QString ExportPlotsToSpreadsheet(TGraphSet& graphs, const TExportChoice& chosen);
 
 }  // namespace korvex::app

@@ -37,7 +37,7 @@ TWorksheetPlan LegendSheet(const std::vector<const TGraphPlot*>& graphs) {
         const int row = k + 1;
         const QString page = QStringLiteral("Page_%1").arg(k);
         sheet.Cells.push_back({row, 1, QString::number(k), k, {}, false});
-        sheet.Cells.push_back(Text(row, 2, graphs[static_cast<std::size_t>(k - 1)]->Caption));
+        sheet.Cells.push_back(Text(row, 2, graphs[static_cast<std::size_t>(k - 1)]->FullCaption()));
         TSheetCell link = Text(row, 3, page);
         link.Link = page + QStringLiteral("!A1");
         sheet.Cells.push_back(link);
@@ -52,7 +52,7 @@ TWorksheetPlan DataSheet(const TGraphPlot& graph, int k) {
     TSheetCell back = Text(0, 6, QStringLiteral("Go to Legend Page"));
     back.Link = kLegendSheet + QStringLiteral("!A1");
     sheet.Cells.push_back(back);
-    sheet.Cells.push_back(Text(0, 0, graph.Caption));
+    sheet.Cells.push_back(Text(0, 0, graph.FullCaption()));
     sheet.Cells.push_back(Text(1, 0, QStringLiteral("X")));
     sheet.Cells.push_back(Text(1, 1, graph.XTitle()));
     sheet.Cells.push_back(Text(2, 0, QStringLiteral("Y")));

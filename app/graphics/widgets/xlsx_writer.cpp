@@ -1,7 +1,10 @@
 #include "graphics/widgets/xlsx_writer.h"
 
+#include "graphics/widgets/workbook_package.h"
 #include "graphics/widgets/workbook_plan.h"
 
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <list>
 #include <xlsxwriter.h>
 
@@ -55,12 +58,11 @@ void WriteChart(lxw_workbook* workbook, const TChartPlan& plan, TTexts& utf8) {
     chartsheet_set_chart(sheet, chart);
 }
 
-}  // namespace
-
-QString WriteWorkbook(const TWorkbookPlan& plan, const QString& fileName) {
+// Empty on success, else the writer's reason.
+QString WriteDraft(const TWorkbookPlan& plan, const QString& fileName) {
     TTexts utf8;
     lxw_workbook* workbook = workbook_new(utf8(fileName));
-    if (workbook == nullptr) return QStringLiteral("The workbook ") + fileName + QStringLiteral(" could not be created.");
+    if (workbook == nullptr) return QStringLiteral("no workbook can be made");
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
     format_set_align(bold, LXW_ALIGN_VERTICAL_CENTER);
@@ -70,8 +72,20 @@ QString WriteWorkbook(const TWorkbookPlan& plan, const QString& fileName) {
         WriteChart(workbook, graph.Chart, utf8);
     }
     const lxw_error result = workbook_close(workbook);
-    if (result == LXW_NO_ERROR) return {};
-    return QStringLiteral("The workbook ") + fileName + QStringLiteral(" could not be written: ") + QString::fromUtf8(lxw_strerror(result));
+    return result == LXW_NO_ERROR ? QString() : QString::fromUtf8(lxw_strerror(result));
+}
+
+}  // namespace
+
+// The workbook is written to a draft beside the file and completed from
+// there (chart legends framed), so the file is written whole or not at all.
+QString WriteWorkbook(const TWorkbookPlan& plan, const QString& fileName) {
+    QTemporaryFile draft(QFileInfo(fileName).absolutePath() + QStringLiteral("/.korvex-draft-XXXXXX.xlsx"));
+    if (!draft.open()) return QStringLiteral("The workbook ") + fileName + QStringLiteral(" could not be created.");
+    draft.close();
+    const QString error = WriteDraft(plan, draft.fileName());
+    if (!error.isEmpty()) return QStringLiteral("The workbook ") + fileName + QStringLiteral(" could not be written: ") + error;
+    return EditPackage(draft.fileName(), fileName, WithFramedLegend);
 }
 
 }  // namespace korvex::app

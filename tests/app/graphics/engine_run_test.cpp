@@ -26,17 +26,18 @@ TEST(EngineRunTest, ShortAndLongTermCantileverLoadsWithTheProjectsGeometry) {
 
     TGraphSet graphs;
     ASSERT_TRUE(graphs.LoadPlotData(RunFile(".rw5p"), project, true)) << graphs.LastReadError().toStdString();
-    // 48 increments of 6 in: 50 stations down to 49 x 6 in = 24.5 ft.
+    // 48 increments of 6 in: stations 0 to 48, down to the tip at 24 ft.
     for (TGraphPlot* graph : graphs.DepthGraphs()) {
-        ASSERT_EQ(graph->CurveCount(kMainCurves), 2);
+        ASSERT_GE(graph->CurveCount(kMainCurves), 2);
         EXPECT_EQ(graph->DisplayName(kMainCurves, 0), "Short-Term");
         EXPECT_EQ(graph->DisplayName(kMainCurves, 1), "Long-Term");
-        EXPECT_EQ(graph->PointCount(kMainCurves), 50);
-        EXPECT_NEAR(static_cast<double>(graph->Point(kMainCurves, 1, 49).Y), 24.5, 1e-9);
+        EXPECT_EQ(graph->PointCount(kMainCurves), 49);
+        EXPECT_NEAR(static_cast<double>(graph->Point(kMainCurves, 1, 48).Y), 24, 1e-9);
     }
     EXPECT_EQ(graphs.pltMom.XTitle(), "Bending Moment (in-kips)");
     EXPECT_EQ(graphs.pltPY.CurveCount(kMainCurves), 4);
-    EXPECT_EQ(graphs.pltPY.DisplayName(kMainCurves, 0), "Depth 21");
+    // The user's curve at station 21 lies at 21 x 6 in = 10.5 ft.
+    EXPECT_EQ(graphs.pltPY.DisplayName(kMainCurves, 0), "Depth 10.5 ft");
     EXPECT_EQ(graphs.pltLD.CurveCount(kMainCurves), 2);
     EXPECT_NEAR(static_cast<double>(graphs.pltLD.Point(kMainCurves, 1, 1).Y), 10, 1e-9);
 

@@ -28,6 +28,8 @@ TPlotProject EnglishProject() {
 TPlotProject SIProject() {
     TPlotProject project;
     project.Units = 2;
+    project.Increments = 4;
+    project.IncrementLength = 0.5;
     return project;
 }
 
@@ -63,20 +65,22 @@ TEST_F(PlotDataTest, OneEnglishProblemScalesDepthMomentAndShear) {
     EXPECT_EQ(graphs_.pltLD.PointCount(kMainCurves), 0);
     EXPECT_EQ(graphs_.pltPY.CurveCount(kMainCurves), 0);
     EXPECT_EQ(graphs_.pltInter.CurveCount(kMainCurves), 1);
+    // Stations 0 to NI = 4; the sixth row, station NI + 1 beyond the tip,
+    // is not plotted, so the curves end at the wall's tip.
     for (TGraphPlot* graph : graphs_.DepthGraphs()) {
         EXPECT_EQ(graph->CurveCount(kMainCurves), 1);
-        EXPECT_EQ(graph->PointCount(kMainCurves), 6);
+        EXPECT_EQ(graph->PointCount(kMainCurves), 5);
         EXPECT_EQ(graph->DisplayName(kMainCurves, 0), "Load #1");
         EXPECT_EQ(graph->YCaption, "Depth (ft)");
     }
-    // Station 5: depth 120 in, deflection 0.05 in, moment 24000 lb-in,
-    // shear 1500 lb, reaction -50 lb.
-    ExpectPoint(graphs_.pltDef, kMainCurves, 0, 5, 0.05, 10);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 5, 24, 10);
-    ExpectPoint(graphs_.pltShear, kMainCurves, 0, 5, 1.5, 10);
-    ExpectPoint(graphs_.pltSoil, kMainCurves, 0, 5, -50, 10);
-    ExpectPoint(graphs_.pltDMS, kSecondPanel, 0, 5, 24, 10);
-    ExpectPoint(graphs_.pltDMS, kThirdPanel, 0, 5, 1.5, 10);
+    // Station 4: depth 96 in, deflection 0.1 in, moment 24000 lb-in,
+    // shear 300 lb, reaction -40 lb.
+    ExpectPoint(graphs_.pltDef, kMainCurves, 0, 4, 0.1, 8);
+    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 4, 24, 8);
+    ExpectPoint(graphs_.pltShear, kMainCurves, 0, 4, 0.3, 8);
+    ExpectPoint(graphs_.pltSoil, kMainCurves, 0, 4, -40, 8);
+    ExpectPoint(graphs_.pltDMS, kSecondPanel, 0, 4, 24, 8);
+    ExpectPoint(graphs_.pltDMS, kThirdPanel, 0, 4, 0.3, 8);
     EXPECT_EQ(graphs_.pltMom.XTitle(), "Bending Moment (in-kips)");
     EXPECT_EQ(graphs_.pltShear.XTitle(), "Shear (kips)");
     EXPECT_EQ(graphs_.pltDef.XTitle(), "Deflection (in)");
@@ -84,8 +88,11 @@ TEST_F(PlotDataTest, OneEnglishProblemScalesDepthMomentAndShear) {
     for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), 1);
 
     ASSERT_EQ(graphs_.Results().size(), 1u);
-    EXPECT_EQ(graphs_.Results()[0].Rows.size(), 6u);
-    EXPECT_EQ(graphs_.Results()[0].Rows[5].Moment, 24);
+    EXPECT_EQ(graphs_.Results()[0].Rows.size(), 5u);
+    EXPECT_EQ(graphs_.Results()[0].Rows[4].Moment, 24);
+    // A run of one problem has neither envelope nor a problem in its captions.
+    EXPECT_EQ(graphs_.pltMom.CurveCount(kMainCurves), 1);
+    EXPECT_EQ(graphs_.PltCombine.FullCaption(), "Earth Pressure Combined");
 }
 
 TEST_F(PlotDataTest, DeflectionMomentShearGraphHasThreePanelsAndWallOverlay) {
@@ -116,29 +123,34 @@ TEST_F(PlotDataTest, DeflectionMomentShearGraphHasThreePanelsAndWallOverlay) {
 TEST_F(PlotDataTest, TwoStagesGiveStageCurvesOfEqualLength) {
     ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), SIProject(), true));
     for (TGraphPlot* graph : graphs_.DepthGraphs()) {
-        ASSERT_EQ(graph->CurveCount(kMainCurves), 2);
+        ASSERT_GE(graph->CurveCount(kMainCurves), 2);
         EXPECT_EQ(graph->DisplayName(kMainCurves, 0), "Stage: 1");
         EXPECT_EQ(graph->DisplayName(kMainCurves, 1), "Stage: 2");
-        EXPECT_EQ(graph->PointCount(kMainCurves), 6);
+        EXPECT_EQ(graph->PointCount(kMainCurves), 5);
         EXPECT_EQ(graph->YCaption, "Depth (m)");
         EXPECT_EQ(graph->Units(), 2);
     }
     EXPECT_EQ(graphs_.pltDMS.Curve(kThirdPanel, 1).Name, "Stage: 2");
-    // Stage 2 has five stations: its curve ends on a repeat of its last row.
-    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 4, 20, 2);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 5, 20, 2);
-    ExpectPoint(graphs_.pltDMS, kThirdPanel, 1, 5, 3, 2);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 5, 20, 2.5);
+    // Stage 2 keeps four stations: its curve ends on a repeat of its last row.
+    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 3, 15, 1.5);
+    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 4, 15, 1.5);
+    ExpectPoint(graphs_.pltDMS, kThirdPanel, 1, 4, 4, 1.5);
+    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 4, 16, 2);
 
-    // Earth pressure: one curve per stage, SI depths unscaled; stage 1 has
-    // three rows of the four.
+    // Earth pressure: one curve per stage, named like the depth graphs, SI
+    // depths unscaled; stage 1 has three rows of the four.
     ASSERT_EQ(graphs_.pltLD.CurveCount(kMainCurves), 2);
+    EXPECT_EQ(graphs_.pltLD.DisplayName(kMainCurves, 0), "Stage: 1");
+    EXPECT_EQ(graphs_.pltLD.DisplayName(kMainCurves, 1), "Stage: 2");
     EXPECT_EQ(graphs_.pltLD.PointCount(kMainCurves), 4);
     ExpectPoint(graphs_.pltLD, kMainCurves, 0, 3, 21, 4);
     ExpectPoint(graphs_.pltLD, kMainCurves, 1, 3, 33, 6);
     EXPECT_EQ(graphs_.pltLD.YCaption, "Depth (m)");
-    // The combined graph and the p-y curves show the last stage.
+    // The combined graph and the p-y curves show the last stage, and say so.
     const TGraphPlot& combined = graphs_.PltCombine;
+    EXPECT_EQ(combined.FullCaption(), "Earth Pressure Combined (Stage: 2)");
+    EXPECT_EQ(graphs_.pltPY.FullCaption(), "p-y Curves (Stage: 2)");
+    EXPECT_EQ(graphs_.pltDef.FullCaption(), "Deflection vs Depth");
     ASSERT_EQ(combined.CurveCount(kMainCurves), 3);
     EXPECT_EQ(combined.DisplayName(kMainCurves, 0), "Total Earth Pressure");
     EXPECT_EQ(combined.DisplayName(kMainCurves, 1), "from Soils ");
@@ -148,11 +160,12 @@ TEST_F(PlotDataTest, TwoStagesGiveStageCurvesOfEqualLength) {
 
     // Stage 2's p-y curves: user curves of 10 and 5 points and a generated
     // one of 33; the shorter ones are extended by their own last point.
+    // Their headers hold stations 10 and 14, named by their depths.
     const TGraphPlot& py = graphs_.pltPY;
     ASSERT_EQ(py.CurveCount(kMainCurves), 3);
     EXPECT_EQ(py.PointCount(kMainCurves), 33);
-    EXPECT_EQ(py.DisplayName(kMainCurves, 0), "Depth 10");
-    EXPECT_EQ(py.DisplayName(kMainCurves, 2), "Depth 14");
+    EXPECT_EQ(py.DisplayName(kMainCurves, 0), "Depth 5 m");
+    EXPECT_EQ(py.DisplayName(kMainCurves, 2), "Depth 7 m");
     ExpectPoint(py, kMainCurves, 0, 9, 0.08, -40);
     ExpectPoint(py, kMainCurves, 0, 32, 0.08, -40);
     ExpectPoint(py, kMainCurves, 1, 32, 0.05, -20);
@@ -162,7 +175,124 @@ TEST_F(PlotDataTest, TwoStagesGiveStageCurvesOfEqualLength) {
 
     ASSERT_EQ(graphs_.Results().size(), 2u);
     EXPECT_EQ(graphs_.Results()[0].EarthPressure.size(), 3u);
-    EXPECT_EQ(graphs_.Results()[1].Rows.size(), 5u);
+    EXPECT_EQ(graphs_.Results()[1].Rows.size(), 4u);
+}
+
+// The envelope takes at every depth the largest and smallest value of the
+// stages that reach it: stage 2 ends at 1.5 m, so below it stage 1 alone.
+TEST_F(PlotDataTest, MomentAndShearGraphsOfStagesCarryTheirEnvelope) {
+    ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), SIProject(), true));
+    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltSoil, &graphs_.pltLD}) {
+        EXPECT_EQ(graph->CurveCount(kMainCurves), 2) << graph->objectName().toStdString();
+    }
+    const struct {
+        const TGraphPlot* graph;
+        int j;
+        long double most, least, depth;
+    } cases[] = {
+        {&graphs_.pltMom, 1, 5, 4, 0.5},   // stage 2 above stage 1
+        {&graphs_.pltMom, 4, 16, 16, 2},   // below stage 2's tip
+        {&graphs_.pltShear, 0, 7, 6, 0},
+        {&graphs_.pltShear, 3, 4, 3, 1.5},
+    };
+    for (const auto& c : cases) {
+        const TGraphPlot& graph = *c.graph;
+        ASSERT_EQ(graph.CurveCount(kMainCurves), 4);
+        EXPECT_EQ(graph.DisplayName(kMainCurves, 2), "Envelope (max)");
+        EXPECT_EQ(graph.DisplayName(kMainCurves, 3), "Envelope (min)");
+        ExpectPoint(graph, kMainCurves, 2, c.j, c.most, c.depth);
+        ExpectPoint(graph, kMainCurves, 3, c.j, c.least, c.depth);
+    }
+}
+
+TEST_F(PlotDataTest, PyCurvesAreNamedByTheirDepthInTheUnitOfTheDepthAxes) {
+    const QByteArray points = " -1.0 300.0\n 1.0 -300.0\n";
+    const struct {
+        const char* what;
+        QByteArray header;
+        int units;
+        long double increment;
+        const char* name;
+    } cases[] = {
+        {"generated curve, depth in inches", "     144.10    2", 1, 6, "Depth 12.01 ft"},
+        {"user curve at station 24 of 6 in", " 24 2", 1, 6, "Depth 12 ft"},
+        {"generated curve, depth in metres", "       4.50    2", 2, 0.5, "Depth 4.5 m"},
+        {"user curve of a wall whose increment is not known", " 10 2", 2, 0, "Station 10"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray file = " 0\n " + QByteArray::number(c.units) + " 1\n" + c.header + "\n" + points + " 1 2 " +
+                                QByteArray::number(c.units) + "\n 0 0 0 0 0\n 1 0 0 0 0\n";
+        TPlotProject project;
+        project.Units = c.units;
+        project.IncrementLength = c.increment;
+        ASSERT_TRUE(graphs_.LoadPlotData(WriteFile(file), project, false)) << c.what << graphs_.LastReadError().toStdString();
+        EXPECT_EQ(graphs_.pltPY.DisplayName(kMainCurves, 0), c.name) << c.what;
+    }
+}
+
+// p-y curves of clay over rock are read layer by layer: each curve belongs
+// to the layer its depth lies in, and the ranges follow the layer shown.
+TEST_F(PlotDataTest, PyCurvesAreGroupedByTheLayerTheirDepthLiesIn) {
+    const QByteArray file = " 0\n 2 3\n       2.00    1\n 0.1 10\n       6.00    1\n 0.1 300\n"
+                            "       7.00    1\n 0.1 400\n 1 2 2\n 0 0 0 0 0\n 1 0 0 0 0\n";
+    TPlotProject project = SIProject();
+    project.Layers = {{3, 5}, {7, 12}};
+    ASSERT_TRUE(graphs_.LoadPlotData(WriteFile(file), project, false)) << graphs_.LastReadError().toStdString();
+    TGraphPlot& py = graphs_.pltPY;
+    EXPECT_EQ(py.Groups, (QStringList{QStringLiteral("CLAY, 0 - 5 m"), QStringLiteral("WEAK ROCK, 5 - 12 m")}));
+    EXPECT_EQ(py.Curve(kMainCurves, 0).Group, 0);
+    EXPECT_EQ(py.Curve(kMainCurves, 2).Group, 1);
+    py.ShowGroup(0);
+    EXPECT_TRUE(py.Curve(kMainCurves, 0).Shown);
+    EXPECT_FALSE(py.Curve(kMainCurves, 1).Shown);
+    EXPECT_FALSE(py.CountsForRange(py.Curve(kMainCurves, 2)));
+    py.ShowGroup(-1);
+    EXPECT_TRUE(py.Curve(kMainCurves, 2).Shown);
+    EXPECT_TRUE(py.CountsForRange(py.Curve(kMainCurves, 2)));
+}
+
+// The forces of the report's tieback table go onto the shear curves of
+// their problems, in ft and kips for an English run.
+TEST_F(PlotDataTest, TiebackForcesOfTheReportAnnotateTheShearCurves) {
+    const QString plotFile = WriteFile(FixtureBytes("short_long_term_english.rw5p"));
+    QFile report(dir_.filePath(QStringLiteral("run.rw5o")));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("                      KORVEX for Windows, Version 2015.5.21\r\n"
+                 "     TIE BACK RESULTS\r\n"
+                 "     1      8     0.600E+02      -0.1934E+04      -0.2058E+04      -0.4116E+05\r\n"
+                 "                      KORVEX for Windows, Version 2015.5.21\r\n"
+                 "     TIE BACK RESULTS\r\n"
+                 "     1      8     0.600E+02      -0.1000E+04      -0.1000E+04      -0.2000E+05\r\n"
+                 "     2     10     0.120E+03      -0.5000E+03      -0.5000E+03      -0.1000E+05\r\n"
+                 "\r\n     END OF ANALYSIS\r\n");
+    report.close();
+    TPlotProject project = EnglishProject();
+    project.LongTerm = true;
+    ASSERT_TRUE(graphs_.LoadPlotData(plotFile, project, false));
+    const std::vector<TTiebackForce>& shear = graphs_.pltShear.Tiebacks;
+    ASSERT_EQ(shear.size(), 3u);
+    EXPECT_EQ(shear[0].Curve, 0);
+    EXPECT_EQ(shear[2].Curve, 1);
+    EXPECT_EQ(shear[2].Number, 2);
+    EXPECT_DOUBLE_EQ(static_cast<double>(shear[2].Depth), 10);
+    EXPECT_DOUBLE_EQ(static_cast<double>(shear[0].Force), -41.16);
+    ASSERT_EQ(graphs_.pltDMS.Tiebacks.size(), 3u);
+    EXPECT_EQ(graphs_.pltDMS.Tiebacks[0].List, kThirdPanel);
+    EXPECT_TRUE(graphs_.pltMom.Tiebacks.empty());
+}
+
+// Opening another project starts every graph from its defaults.
+TEST_F(PlotDataTest, ResettingDecorationsRestoresEveryGraphsDefaults) {
+    graphs_.pltDef.Title = QStringLiteral("Wall A");
+    graphs_.pltDef.SizeFont = 30;
+    graphs_.pltDef.WidthLine = 6;
+    graphs_.pltDef.ShowPeaks = false;
+    graphs_.pltPY.GroupShown = 1;
+    graphs_.pltInter.ShowLegend = true;
+    graphs_.ResetDecorations();
+    EXPECT_EQ(graphs_.pltDef.Decorations(), TGraphDecorations{});
+    EXPECT_EQ(graphs_.pltPY.GroupShown, -1);
+    EXPECT_FALSE(graphs_.pltInter.ShowLegend);
 }
 
 TEST_F(PlotDataTest, ShortAndLongTermCurvesAreNamedAfterTheirCondition) {
@@ -173,8 +303,9 @@ TEST_F(PlotDataTest, ShortAndLongTermCurvesAreNamedAfterTheirCondition) {
         EXPECT_EQ(graph->DisplayName(kMainCurves, 0), "Short-Term");
         EXPECT_EQ(graph->DisplayName(kMainCurves, 1), "Long-Term");
     }
-    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 3, 36, 15);
-    ExpectPoint(graphs_.pltShear, kMainCurves, 1, 3, 0.7, 15);
+    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 2, 24, 10);
+    ExpectPoint(graphs_.pltShear, kMainCurves, 1, 2, 1.3, 10);
+    EXPECT_EQ(graphs_.PltCombine.FullCaption(), "Earth Pressure Combined (Long-Term)");
     // Every problem's earth-pressure curve is brought from in to ft once.
     ExpectPoint(graphs_.pltLD, kMainCurves, 0, 1, 45, 15);
     ExpectPoint(graphs_.pltLD, kMainCurves, 1, 1, 45, 15);
@@ -183,9 +314,10 @@ TEST_F(PlotDataTest, ShortAndLongTermCurvesAreNamedAfterTheirCondition) {
 }
 
 TEST_F(PlotDataTest, RunsInOtherUnitsAreUnscaledUnderTheSITitles) {
-    const QByteArray otherUnits = " 0\n 3 0\n 1 2 3\n"
+    const QByteArray otherUnits = " 0\n 3 0\n 1 3 3\n"
                                   "    0.0000E+00    0.5000E+00    0.0000E+00    0.1500E+04    0.0000E+00\n"
-                                  "    0.1200E+03    0.5000E-01    0.2400E+05    0.1500E+04   -0.5000E+02\n";
+                                  "    0.1200E+03    0.5000E-01    0.2400E+05    0.1500E+04   -0.5000E+02\n"
+                                  "    0.2400E+03    0.0000E+00    0.0000E+00    0.0000E+00    0.0000E+00\n";
     ASSERT_TRUE(graphs_.LoadPlotData(WriteFile(otherUnits), SIProject(), true));
     ExpectPoint(graphs_.pltMom, kMainCurves, 0, 1, 24000, 120);
     ExpectPoint(graphs_.pltShear, kMainCurves, 0, 1, 1500, 120);
@@ -219,6 +351,7 @@ TEST_F(PlotDataTest, ReadFailuresReturnFalseAndTellTheUserOnRequest) {
         {"a later block with another problem count",
          QByteArray(twoStages).replace(twoStages.lastIndexOf(" 2 5 2"), 6, " 3 5 2")},
         {"a row count far beyond the rows present", QByteArray(oneProblem).replace(" 1 6 1", " 1 2000000000 1")},
+        {"a value beyond the range of a double", QByteArray(oneProblem).replace("0.6000E+04", "1E999")},
         {"empty", QByteArray()},
     };
     for (const auto& c : cases) {
@@ -233,13 +366,22 @@ TEST_F(PlotDataTest, ReadFailuresReturnFalseAndTellTheUserOnRequest) {
     EXPECT_FALSE(graphs_.LoadPlotData(dir_.filePath(QStringLiteral("missing.rw5p")), SIProject(), false));
 }
 
+// A number a double cannot hold is refused where it stands, so that no
+// graph is drawn from an infinite value.
+TEST_F(PlotDataTest, NonFiniteNumberIsRefusedWithItsLineAndItem) {
+    const QByteArray bytes = FixtureBytes("one_problem_english.rw5p").replace("0.6000E+04", "1E999");
+    EXPECT_FALSE(graphs_.LoadPlotData(WriteFile(bytes), SIProject(), false));
+    EXPECT_EQ(graphs_.LastReadError(),
+              "Error on Line 5 Item 3\rA number between -1.7E308 and 1.7E308 was expected but not found.");
+}
+
 TEST_F(PlotDataTest, TruncatedFileKeepsWhatWasRead) {
     const QByteArray bytes = FixtureBytes("two_stages_si.rw5p");
     // Cut inside the last station row of stage 2.
     ASSERT_FALSE(graphs_.LoadPlotData(WriteFile(bytes.left(bytes.size() - 20)), SIProject(), false));
     ASSERT_EQ(graphs_.pltMom.CurveCount(kMainCurves), 2);
-    EXPECT_EQ(graphs_.pltMom.PointCount(kMainCurves), 6);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 5, 20, 2.5);
+    EXPECT_EQ(graphs_.pltMom.PointCount(kMainCurves), 5);
+    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 4, 16, 2);
     ExpectPoint(graphs_.pltMom, kMainCurves, 1, 3, 15, 1.5);
     EXPECT_EQ(graphs_.pltPY.CurveCount(kMainCurves), 3);
     EXPECT_EQ(graphs_.pltLD.CurveCount(kMainCurves), 2);

@@ -36,17 +36,18 @@ TEST(ShippedExamplesTest, EveryPlotDataFileLoadsCompletely) {
             << graphs.LastReadError().toStdString();
         EXPECT_EQ(static_cast<int>(graphs.Results().size()), ProblemCount(*read.project));
 
-        // Stations 0 .. NI + 1: the first curve ends one increment below the
-        // tip, in ft for English runs.
+        // Stations 0 .. NI: the first curve ends at the wall's tip, where the
+        // wall line of the overlay ends too, in ft for English runs.
         const long double toAxis = project.Units == kEnglish ? 12 : 1;
         const long double length = project.Increments * project.IncrementLength / toAxis;
-        const long double beyondTip = length + project.IncrementLength / toAxis;
         for (TGraphPlot* graph : graphs.DepthGraphs()) {
-            EXPECT_EQ(graph->CurveCount(kMainCurves), ProblemCount(*read.project));
+            EXPECT_EQ(graph->Curve(kMainCurves, 0).Name.isEmpty(), ProblemCount(*read.project) == 1);
             const int last = graph->PointCount(kMainCurves) - 1;
             ASSERT_GT(last, 0);
-            EXPECT_NEAR(static_cast<double>(graph->Point(kMainCurves, 0, last).Y), static_cast<double>(beyondTip), 1e-6);
+            EXPECT_NEAR(static_cast<double>(graph->Point(kMainCurves, 0, last).Y), static_cast<double>(length), 1e-6);
         }
+        for (TGraphPlot* graph : {&graphs.pltDef, &graphs.pltSoil})
+            EXPECT_EQ(graph->CurveCount(kMainCurves), ProblemCount(*read.project));
         const TGraphPlot& dms = graphs.pltDMS;
         ASSERT_EQ(dms.CurveCount(kOverlayLines), dms.WallLineCount + 2);
         EXPECT_NEAR(static_cast<double>(dms.Point(kOverlayLines, dms.WallLineCount, 0).Y), static_cast<double>(length), 1e-6);

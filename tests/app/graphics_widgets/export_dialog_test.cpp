@@ -2,11 +2,12 @@
 
 #include "graphics/graph_set.h"
 
-#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace korvex::app {
@@ -15,18 +16,19 @@ namespace {
 class ExportDialogTest : public ::testing::Test {
 protected:
     ExportDialogTest()
-        : dialog_(graphs_, [](int position) { return position != 0; }, nullptr,
-                  [this](TGraphSet&, const TExportChoice& chosen) {
-                      chosen_ = chosen;
-                      return QString();
-                  }) {
+        : dialog_(graphs_, [](int position) { return position != 0; }, [this](const TWorkbookWriter& write) {
+              ++saves_;
+              written_ = write(dir_.filePath(QStringLiteral("chosen.xlsx")));
+          }) {
         dialog_.FormActivate();
         list_ = dialog_.findChild<QListWidget*>(QStringLiteral("CheckListBoxPlots"));
         generate_ = dialog_.findChild<QPushButton*>(QStringLiteral("Button3"));
     }
 
     TGraphSet graphs_;
-    TExportChoice chosen_{};
+    QTemporaryDir dir_;
+    int saves_ = 0;
+    QString written_ = QStringLiteral("<not written>");
     TDlgExport dialog_;
     QListWidget* list_ = nullptr;
     QPushButton* generate_ = nullptr;
@@ -50,19 +52,26 @@ TEST_F(ExportDialogTest, GenerateIsEnabledOnlyWhileAGraphIsChecked) {
     EXPECT_TRUE(generate_->isEnabled());
 }
 
-TEST_F(ExportDialogTest, GenerateExportsTheCheckedGraphsAndSaysSo) {
+// The dialog hands the workbook of the checked graphs to the saver, which
+// decides where it goes and what the user is told.
+TEST_F(ExportDialogTest, GenerateHandsTheCheckedGraphsToTheSaver) {
     dialog_.Button2Click();
     list_->item(2)->setCheckState(Qt::Checked);
-    QString message;
-    QTimer::singleShot(0, [&message] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        message = box->text();
-        box->accept();
-    });
     dialog_.Button3Click();
-    EXPECT_EQ(chosen_, (TExportChoice{false, false, true, false, false, false, false}));
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Export to Excel Completed")));
+    EXPECT_EQ(saves_, 1);
+    EXPECT_EQ(written_, QString());
+    const QString workbook = dir_.filePath(QStringLiteral("chosen.xlsx"));
+    ASSERT_TRUE(QFileInfo::exists(workbook));
+    EXPECT_EQ(QFileInfo(workbook).permissions() & QFile::ReadOther, QFile::ReadOther) << "a document like any other";
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("chosen.xlsx")})
+        << "no draft left behind";
+}
+
+TEST_F(ExportDialogTest, NotesNoLongerPromiseARunningSpreadsheetProgram) {
+    QStringList notes;
+    for (const QLabel* label : dialog_.findChildren<QLabel*>()) notes << label->text();
+    EXPECT_FALSE(notes.join(u' ').contains(QStringLiteral("Excel instance")));
+    EXPECT_TRUE(notes.join(u' ').contains(QStringLiteral("You choose where the workbook")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -161,6 +162,19 @@ TEST(FormatDialog, DefaultsGiveSixByFourInchesAtSeventyTwoPixels) {
     EXPECT_EQ(dialog.BitmapSize().width(), 188) << "187.5 rounds to even";
     Child<QDoubleSpinBox>(dialog, "deHeight")->setValue(1);
     EXPECT_EQ(dialog.BitmapSize().height(), 150) << "below 2 in is refused";
+}
+
+// The title dialog keeps its client size of 365 x 127; no label of the
+// listed-curves dialog is cut.
+TEST_F(PlotDialogsTest, DialogsAreLargeEnoughForTheirTexts) {
+    TfrmGraphCaption caption(QString(), false);
+    EXPECT_GE(caption.width(), 365);
+    EXPECT_GE(caption.height(), 127);
+    QStringList status{kListedStatus};
+    TfrmActiveLines active(QStringList{QStringLiteral("Stage: 1")}, status);
+    active.show();
+    for (const QLabel* label : active.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "graphics/graph_set.h"
 #include "graphics/widgets/spreadsheet_layout.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST_F(SpreadsheetExportTest, CombinedEarthPressureGivesOnePageWithThreeCurves) 
     EXPECT_EQ(CellText(legend, 1, 1), QStringLiteral("     N    "));
     EXPECT_TRUE(legend.Cell(1, 5)->Bold);
     EXPECT_EQ(legend.Cell(2, 1)->Number, 1.0);
-    EXPECT_EQ(CellText(legend, 2, 2), QStringLiteral("Earth Pressure Combined"));
+    EXPECT_EQ(CellText(legend, 2, 2), QStringLiteral("Earth Pressure Combined (Stage: 2)")) << "the stage it shows";
     EXPECT_EQ(legend.Cell(2, 3)->Link, QStringLiteral("Page_1!A1"));
     EXPECT_EQ(CellText(legend, 2, 4), QStringLiteral("Plot_1"));
     EXPECT_EQ(CellText(legend, 2, 5), QStringLiteral("Complete"));
@@ -118,6 +119,21 @@ TEST_F(SpreadsheetExportTest, WrittenWorkbookHoldsTheSheetsCellsAndChart) {
     const QString chart = PackagePart(file, "xl/charts/chart2.xml");
     EXPECT_TRUE(chart.contains(QStringLiteral("Page_2!$C$6:$C$"))) << chart.left(400).toStdString();
     EXPECT_TRUE(chart.contains(QStringLiteral("maxMin")));
+    // The chart's legend is framed in black and filled white.
+    const QString chartLegend = chart.mid(chart.indexOf(QStringLiteral("<c:legend>")));
+    EXPECT_TRUE(chartLegend.contains(QStringLiteral("<a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill>"
+                                               "<a:ln><a:solidFill><a:srgbClr val=\"000000\"/>")))
+        << chartLegend.left(300).toStdString();
+    EXPECT_TRUE(PackagePart(file, "xl/worksheets/sheet1.xml").contains(QStringLiteral("<sheetData>")))
+        << "the other parts come through unchanged";
+}
+
+TEST_F(SpreadsheetExportTest, WorkbookThatCannotBeWrittenSaysWhereAndLeavesNothing) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("missing folder/plots.xlsx"));
+    const QString error = WriteGraphWorkbook(Choose({kShear}), file);
+    EXPECT_TRUE(error.contains(file)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 }  // namespace

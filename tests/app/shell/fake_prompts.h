@@ -21,6 +21,9 @@ public:
     std::deque<TAnswer> answers;
     std::deque<std::optional<QString>> saveNames;
     std::deque<std::optional<TOpenChoice>> openChoices;
+    QStringList saveProposals;
+    QStringList openedDocuments;
+    bool documentsOpen = true;  // whether the desktop has a program for them
 
     void Information(const QString& text) override { messages << text; }
     void Warning(const QString& text) override { warnings << text; }
@@ -32,8 +35,13 @@ public:
         return answer;
     }
     std::optional<TOpenChoice> OpenFileName(const QString&) override { return Next(openChoices); }
-    std::optional<QString> SaveFileName(const QString&, const QString&, const QString&) override {
+    std::optional<QString> SaveFileName(const QString&, const QString& proposal, const QString&) override {
+        saveProposals << proposal;
         return Next(saveNames);
+    }
+    bool OpenDocument(const QString& fileName) override {
+        openedDocuments << fileName;
+        return documentsOpen;
     }
 
 private:
@@ -62,6 +70,16 @@ struct TShellFixture {
     QString ProgramFolder() const { return folder.filePath(QStringLiteral("bin")); }
     void InstallEngine() const {
         QFile::copy(QStringLiteral(KORVEX_ENGINE_LIBRARY), ProgramFolder() + QStringLiteral("/libKorvex2015_DLL.so"));
+    }
+    // A copy of a shipped example with the results of its golden run beside
+    // it, as a project that was analysed before.
+    QString CopyAnalysedExample(const QString& name) const {
+        const QString copy = CopyExample(name);
+        const QString base = copy.left(copy.size() - 5);
+        const QString golden = QStringLiteral(KORVEX_GOLDEN_DIR "/") + name.left(name.size() - 5) + QStringLiteral("/wall");
+        for (const char* extension : {".rw5p", ".rw5o"})
+            QFile::copy(golden + QLatin1String(extension), base + QLatin1String(extension));
+        return copy;
     }
     // A copy of a shipped example in the temporary folder.
     QString CopyExample(const QString& name) const {

@@ -41,6 +41,13 @@ QMap<QString, QByteArray> Results(const QString& dataFile) {
 
 QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
+// The curves of the problems of the run, without an envelope pair.
+int ProblemCurves(const TGraphPlot& graph) {
+    int count = 0;
+    for (int c = 0; c < graph.CurveCount(kMainCurves); ++c) count += !graph.Curve(kMainCurves, c).IsEnvelope();
+    return count;
+}
+
 TEST(RunAnalysisTest, ShortAndLongTermExampleRunsAndBuildsItsGraphs) {
     TShellFixture shell;
     shell.InstallEngine();
@@ -53,7 +60,7 @@ TEST(RunAnalysisTest, ShortAndLongTermExampleRunsAndBuildsItsGraphs) {
 
     EXPECT_TRUE(shell.prompts->messages.contains(kCompleted)) << shell.prompts->messages.join('\n').toStdString();
     EXPECT_TRUE(shell.form.ResultsAvailable());
-    for (TGraphPlot* graph : shell.form.Graphs().DepthGraphs()) EXPECT_EQ(graph->CurveCount(kMainCurves), 2);
+    for (TGraphPlot* graph : shell.form.Graphs().DepthGraphs()) EXPECT_EQ(ProblemCurves(*graph), 2);
     EXPECT_EQ(shell.form.Graphs().pltPY.CurveCount(kMainCurves), 4);
     EXPECT_TRUE(QFileInfo::exists(shell.folder.filePath(QStringLiteral("cantilever_short_long_term_english.rw5o"))));
     EXPECT_TRUE(Enabled(shell.form, "CompEditOutput"));
@@ -73,7 +80,7 @@ TEST(RunAnalysisTest, StagedExampleRunsEveryStageAndGraphsOneCurvePerStage) {
     EXPECT_TRUE(shell.prompts->messages.contains(kCompleted)) << shell.prompts->messages.join('\n').toStdString();
     ASSERT_TRUE(shell.form.ResultsAvailable());
     for (TGraphPlot* graph : shell.form.Graphs().DepthGraphs())
-        EXPECT_EQ(graph->CurveCount(kMainCurves), 3) << graph->objectName().toStdString();
+        EXPECT_EQ(ProblemCurves(*graph), 3) << graph->objectName().toStdString();
     EXPECT_EQ(shell.form.Project().CurrentStage, 2);
 }
 

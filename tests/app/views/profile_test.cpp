@@ -1,6 +1,7 @@
 #include "views/profile_canvas.h"
 #include "views/profile_form.h"
 #include "views/profile_painter.h"
+#include "views/soil_labels.h"
 #include "view_fixture.h"
 
 #include <QApplication>
@@ -110,18 +111,39 @@ TEST_F(ProfileTest, SpringBelowExcavationIsNotMarked) {
     EXPECT_FALSE(IsInk(image, qRound(0.57 * kWidth), RowOfDepth(50)));
 }
 
+// Soil values read as the table shows them, not with the noise of a
+// converted unit weight such as 115.000000128.
+TEST_F(ProfileTest, StrengthLineShowsValuesAtDisplayPrecision) {
+    SimpleWall(30);
+    TGridTable* properties = tables.NewSoil().Cell(2, 0).AsTable();
+    ASSERT_NE(properties, nullptr);
+    SetRow(*properties, 1, {115.000000128L, 32});
+    EXPECT_EQ(StrengthLine(4, *properties), QStringLiteral("\u00F8= 32; gamma= 115"));
+}
+
+// The read-out is in the unit of the graphs' depth axes: an English wall,
+// held in inches, reads in feet.
 TEST_F(ProfileTest, PointerOnTopRowShowsMinusOneTenthOfTheWall) {
-    SimpleWall(60);
-    TProfileForm form(*project);
-    form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.resize(600, 300);
-    form.show();
-    form.Activate();
-    ASSERT_GE(form.Canvas()->width(), form.Canvas()->height());
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 0), form.Canvas()->mapToGlobal(QPointF(10, 0)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form.Canvas(), &move);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("  Depth: -10.0"));
+    const struct {
+        int units;
+        long double increment;
+        const char* caption;
+    } cases[] = {{kSI, 1, "  Depth: -10.0 m"}, {kEnglish, 12, "  Depth: -10.0 ft"}, {kOther, 1, "  Depth: -10.0"}};
+    for (const auto& c : cases) {
+        SimpleWall(60);
+        project->Units = c.units;
+        project->IncrementLength = c.increment;
+        TProfileForm form(*project);
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.resize(600, 300);
+        form.show();
+        form.Activate();
+        ASSERT_GE(form.Canvas()->width(), form.Canvas()->height());
+        QMouseEvent move(QEvent::MouseMove, QPointF(10, 0), form.Canvas()->mapToGlobal(QPointF(10, 0)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form.Canvas(), &move);
+        EXPECT_EQ(form.windowTitle(), QString::fromLatin1(c.caption));
+    }
 }
 
 }  // namespace

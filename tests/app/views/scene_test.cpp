@@ -1,5 +1,6 @@
 #include "graphics/graph_set.h"
 #include "views/scene_builder.h"
+#include "views/scene_projection.h"
 #include "view_fixture.h"
 
 #include <cmath>
@@ -170,6 +171,52 @@ TEST_F(SceneTest, DeflectionsComeFromTheLoadedResults) {
     const std::vector<double> values = LoadedDeflections(graphs, *project, dims);
     ASSERT_EQ(values.size(), static_cast<size_t>(project->Increments + 1));
     EXPECT_DOUBLE_EQ(values[3], static_cast<double>(graphs.pltDef.Point(kMainCurves, 0, 3).X));
+}
+
+// The water level of 30 m under the example's 25 m model stands for no
+// water; it is not drawn as a plane hanging under the model.
+TEST_F(SceneTest, WaterTableBelowTheModelIsLeftOut) {
+    OpenExample(QStringLiteral("anchored_stiff_clay_weak_rock_si.rw5d"));
+    EXPECT_TRUE(Build().SolidsOf(TSceneGroup::WaterLevel).empty());
+    project->WaterBackfill = 5;
+    const TScene scene = Build();
+    const auto water = scene.SolidsOf(TSceneGroup::WaterLevel);
+    ASSERT_EQ(water.size(), 26u) << "the backfill's plane and its 25 marks";
+    EXPECT_LT(MinX(*water.front()), 0);
+}
+
+// Seen from the front as it opens, every point of the anchored example's
+// scene lies inside the surface, the soil blocks to both sides included.
+TEST_F(SceneTest, FramedSceneFitsItsSurface) {
+    OpenExample(QStringLiteral("anchored_stiff_clay_weak_rock_si.rw5d"));
+    const TScene scene = Build();
+    for (const QSize surface : {QSize(640, 480), QSize(400, 700)}) {
+        TCamera camera;
+        FitCamera(camera, BoundsOf(scene), dims, surface);
+        const QMatrix4x4 view = ModelView(camera);
+        QRectF drawn;
+        for (const TSolid& solid : scene.solids)
+            for (const TFace& face : solid.faces)
+                for (const QVector3D& p : face) drawn |= QRectF(ScreenPoint(view, surface, p), QSizeF(0.001, 0.001));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(surface)).contains(drawn)) << surface.width() << "x" << surface.height();
+        EXPECT_GT(drawn.width(), surface.width() - 60.0) << "the scene fills the width it has";
+    }
+}
+
+// The deflected wall is that of the stage on display.
+TEST_F(SceneTest, DeflectionsFollowTheStageOnDisplay) {
+    OpenExample(QStringLiteral("staged_excavation_layered_si.rw5d"));
+    ASSERT_EQ(project->StageCount, 3);
+    TGraphSet graphs;
+    ASSERT_TRUE(graphs.LoadPlotData(QStringLiteral(KORVEX_GOLDEN_DIR "/staged_excavation_layered_si/wall.rw5p"),
+                                    PlotProjectOf(*project), false));
+    dims = ComputeSceneDimensions(*project);
+    for (int stage = 1; stage <= 3; ++stage) {
+        project->CurrentStage = stage;
+        const std::vector<double> values = LoadedDeflections(graphs, *project, dims);
+        ASSERT_GT(values.size(), 10u);
+        EXPECT_DOUBLE_EQ(values[0], static_cast<double>(graphs.pltDef.Point(kMainCurves, stage - 1, 0).X)) << stage;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "graphics/tieback_report.h"
+
+#include "framework/number_text.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <optional>
+#include <QStringList>
+
+namespace korvex::app {
+namespace {
+
+// A tieback row: number, station, depth, horizontal force per station,
+// force per station and force per tieback.
+constexpr int kRowWords = 6;
+constexpr int kDepthWord = 2, kForceWord = 5;
+
+bool StartsProblem(const QString& line) { return line.contains(QLatin1String("KORVEX for Windows, Version")); }
+
+bool StartsTiebacks(const QString& line) { return line.startsWith(QLatin1String("     TIE BACK RESULTS")); }
+
+std::optional<TReportTieback> TiebackRow(const QString& line) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+    if (words.size() != kRowWords) return std::nullopt;
+    const auto number = ParseInt32(words[0], QLatin1Char('.'));
+    const auto station = ParseInt32(words[1], QLatin1Char('.'));
+    const auto depth = ParseReal(words[kDepthWord], QLatin1Char('.'));
+    const auto force = ParseReal(words[kForceWord], QLatin1Char('.'));
+    if (!number || !station || !depth || !force) return std::nullopt;
+    return TReportTieback{*number, *depth, *force};
+}
+
+}  // namespace
+
+std::vector<std::vector<TReportTieback>> ReadTiebackResults(const QString& reportFileName) {
+    std::vector<std::vector<TReportTieback>> problems;
+    QFile file(reportFileName);
+    if (!file.open(QIODevice::ReadOnly)) return problems;
+    bool inTiebacks = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine());
+        if (StartsProblem(line)) {
+            problems.emplace_back();
+            inTiebacks = false;
+        } else if (StartsTiebacks(line) && !problems.empty()) {
+            inTiebacks = true;
+        } else if (inTiebacks) {
+            if (const auto row = TiebackRow(line)) problems.back().push_back(*row);
+        }
+    }
+    return problems;
+}
+
+}  // namespace korvex::app
