@@ -7,7 +7,10 @@
 namespace korvex::app {
 
 TAnalysedProject::TAnalysedProject(TProgramData& project, std::function<QString(int)> stageFile)
-    : project_(project), stageFile_(std::move(stageFile)), stageShown_(project.CurrentStage) {}
+    : project_(project),
+      stageFile_(std::move(stageFile)),
+      stageOnDisplay_(project.CurrentStage),
+      stageShown_(project.CurrentStage) {}
 
 int TAnalysedProject::ProblemCount() const {
     if (project_.StageCount > 1) return project_.StageCount;

@@ -26,10 +26,13 @@ public:
     // With the first stage shown the project's title is its own again (the
     // later stages carry their stage marker in its place).
     QString Show(int problem);
+    // Brings back the stage that was on display when the object was made.
+    QString Restore() { return Show(stageOnDisplay_ - 1); }
 
 private:
     TProgramData& project_;
     std::function<QString(int)> stageFile_;
+    int stageOnDisplay_;
     int stageShown_;
 };
 

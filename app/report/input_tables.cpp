@@ -125,7 +125,9 @@ void TInputTables::EarthPressure() {
 
 void TInputTables::Options() {
     const auto count = [](bool on, const TGridTable& table, const char* what) {
-        return on ? QStringLiteral("Yes, %1 %2").arg(table.RowCount()).arg(QLatin1String(what)) : QStringLiteral("No");
+        if (!on) return QStringLiteral("No");
+        const int rows = table.RowCount();
+        return QStringLiteral("Yes, %1 %2%3").arg(rows).arg(QLatin1String(what), rows == 1 ? QString() : QStringLiteral("s"));
     };
     QString analysis = QStringLiteral("One problem");
     if (p_.LongTerm) analysis = QStringLiteral("Short-term and long-term");
@@ -133,15 +135,15 @@ void TInputTables::Options() {
     Add(ValueTable(QStringLiteral("Analysis Options"),
                    {{QStringLiteral("Analysis"), analysis},
                     {QStringLiteral("Generate p-y Curves from the Soil Layers"), YesNo(p_.GeneratePY)},
-                    {QStringLiteral("User-Specified p-y Curves (External)"), count(p_.UseExtPY, t_.PYCurves2(), "sets")},
-                    {QStringLiteral("External p-y Modification Factors"), count(p_.UsePYMod, t_.PYMod(), "depths")},
+                    {QStringLiteral("User-Specified p-y Curves (External)"), count(p_.UseExtPY, t_.PYCurves2(), "set")},
+                    {QStringLiteral("External p-y Modification Factors"), count(p_.UsePYMod, t_.PYMod(), "depth")},
                     {QStringLiteral("Additional Surcharge Loads"),
-                     count(p_.UseSurcharge && UsesSoilLayers(), t_.SurchargeTable(), "loads")},
-                    {QStringLiteral("Tiebacks (Ground Anchors)"), count(p_.UseTiebacks, t_.TiebackTable1(), "rows")},
-                    {QStringLiteral("Concentrated Loads on the Wall"), count(p_.UseLoads, t_.BoundCond(), "lines")},
-                    {QStringLiteral("Lateral Springs and Rotational Restraints"), count(p_.UseSprings, t_.SoilStrength(), "lines")},
-                    {QStringLiteral("Restraints on Deflection or Slope"), count(p_.UseRestraints, t_.Soillayer(), "nodes")},
-                    {QStringLiteral("Nonlinear Moment vs EI Curves"), count(p_.UseMEI, t_.MEICurves2(), "curves")}}));
+                     count(p_.UseSurcharge && UsesSoilLayers(), t_.SurchargeTable(), "load")},
+                    {QStringLiteral("Tiebacks (Ground Anchors)"), count(p_.UseTiebacks, t_.TiebackTable1(), "row")},
+                    {QStringLiteral("Concentrated Loads on the Wall"), count(p_.UseLoads, t_.BoundCond(), "line")},
+                    {QStringLiteral("Lateral Springs and Rotational Restraints"), count(p_.UseSprings, t_.SoilStrength(), "line")},
+                    {QStringLiteral("Restraints on Deflection or Slope"), count(p_.UseRestraints, t_.Soillayer(), "node")},
+                    {QStringLiteral("Nonlinear Moment vs EI Curves"), count(p_.UseMEI, t_.MEICurves2(), "curve")}}));
 }
 
 // The layers with their top and bottom, then their properties.
