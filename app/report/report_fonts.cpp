@@ -37,6 +37,9 @@ QFont ReportFont(TTextStyle style, double scale) {
     font.setPointSizeF(look.points * scale);
     font.setBold(look.bold);
     font.setItalic(look.italic);
+    // Without ligatures the text of the document reads and searches as
+    // typed: "fl" stays two letters.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
