@@ -18,8 +18,10 @@ TGraphPlot& GraphOf(TGraphSet& graphs, TFigureKind kind) {
     case TFigureKind::Deflection: return graphs.pltDef;
     case TFigureKind::Moment: return graphs.pltMom;
     case TFigureKind::Shear: return graphs.pltShear;
-    default: return graphs.pltLD;
+    case TFigureKind::EarthPressure:
+    case TFigureKind::Profile: break;  // a profile is no graph
     }
+    return graphs.pltLD;
 }
 
 }  // namespace

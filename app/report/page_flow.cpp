@@ -190,7 +190,7 @@ void TPageFlow::Place(const TListing& listing) {
 
 // The text at the largest size down to three quarters of its style's that
 // fits the width; shortened in the middle when even that is too wide.
-TPlacedText FittedText(const TTextMetrics& metrics, const QString& text, TTextStyle style, const QRectF& box,
+TPlacedText FittedTitleText(const TTextMetrics& metrics, const QString& text, TTextStyle style, const QRectF& box,
                        Qt::Alignment align) {
     double scale = 1;
     while (scale > kSmallestTitleScale && metrics.Width(text, style, scale) > box.width()) scale -= 0.05;
@@ -222,10 +222,10 @@ void PlaceTitleBlocks(std::vector<TReportPage>& pages, const TTitleBlock& block,
         const double numberWidth = metrics.Width(number, TTextStyle::TitleBlock);
         const QRectF first(area.left(), area.top(), area.width(), line);
         const QRectF second(area.left(), area.top() + line, area.width(), line);
-        page.Texts.push_back(FittedText(metrics, block.Title, TTextStyle::TitleBlockTitle,
+        page.Texts.push_back(FittedTitleText(metrics, block.Title, TTextStyle::TitleBlockTitle,
                                         first.adjusted(0, 0, -(numberWidth + gap), 0), Qt::AlignLeft | Qt::AlignVCenter));
         page.Texts.push_back({first, number, TTextStyle::TitleBlock, Qt::AlignRight | Qt::AlignVCenter, 1});
-        page.Texts.push_back(FittedText(metrics, block.File, TTextStyle::TitleBlock,
+        page.Texts.push_back(FittedTitleText(metrics, block.File, TTextStyle::TitleBlock,
                                         second.adjusted(0, 0, -(dateWidth + gap), 0), Qt::AlignLeft | Qt::AlignVCenter));
         page.Texts.push_back({second, date, TTextStyle::TitleBlock, Qt::AlignRight | Qt::AlignVCenter, 1});
         page.Rules.push_back({QLineF(area.bottomLeft(), area.bottomRight()), 0.8, false});
