@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHashFunctions>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <memory>

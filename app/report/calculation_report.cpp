@@ -91,6 +91,7 @@ QString TReportMaker::Collect() {
     content_.File = files_.ShownProject;
     content_.RunDate = facts_.RunDate;
     content_.Units = project.Units;
+    content_.StageCount = project.StageCount;
     content_.LongTerm = project.LongTerm;
     content_.HasEarthPressure = CanDrawFigure(graphs_, TFigureKind::EarthPressure);
     const auto tiebacks = ReadTiebackResults(files_.Report);

@@ -5,7 +5,9 @@
 #include "framework/unit_tokens.h"
 #include "project/program_data.h"
 #include "report/grid_table_text.h"
+#include "report/problem_outcome.h"
 
+#include <algorithm>
 #include <map>
 
 namespace korvex::app {
@@ -129,11 +131,8 @@ void TInputTables::Options() {
         const int rows = table.RowCount();
         return QStringLiteral("Yes, %1 %2%3").arg(rows).arg(QLatin1String(what), rows == 1 ? QString() : QStringLiteral("s"));
     };
-    QString analysis = QStringLiteral("One problem");
-    if (p_.LongTerm) analysis = QStringLiteral("Short-term and long-term");
-    if (p_.StageCount > 1) analysis = QStringLiteral("%1 construction stages").arg(p_.StageCount);
     Add(ValueTable(QStringLiteral("Analysis Options"),
-                   {{QStringLiteral("Analysis"), analysis},
+                   {{QStringLiteral("Analysis"), AnalysisName(p_.StageCount, p_.LongTerm)},
                     {QStringLiteral("Generate p-y Curves from the Soil Layers"), YesNo(p_.GeneratePY)},
                     {QStringLiteral("User-Specified p-y Curves (External)"), count(p_.UseExtPY, t_.PYCurves2(), "set")},
                     {QStringLiteral("External p-y Modification Factors"), count(p_.UsePYMod, t_.PYMod(), "depth")},

@@ -8,4 +8,9 @@ QString ProblemName(int problem, int problems, bool longTerm) {
     return QStringLiteral("Stage %1").arg(problem + 1);
 }
 
+QString AnalysisName(int stageCount, bool longTerm) {
+    if (stageCount > 1) return QStringLiteral("%1 construction stages").arg(stageCount);
+    return longTerm ? QStringLiteral("Short-term and long-term problems") : QStringLiteral("One problem");
+}
+
 }  // namespace korvex::app

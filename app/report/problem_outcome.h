@@ -22,4 +22,8 @@ struct TProblemOutcome {
 // the stages of a staged project, or the short-term and long-term problems.
 QString ProblemName(int problem, int problems, bool longTerm);
 
+// What a run of the project analyses: "One problem", "Short-term and
+// long-term problems" or "3 construction stages".
+QString AnalysisName(int stageCount, bool longTerm);
+
 }  // namespace korvex::app

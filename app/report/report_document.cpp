@@ -26,7 +26,6 @@ public:
 private:
     int ProblemCount() const { return static_cast<int>(c_.Outcomes.size()); }
     bool Several() const { return ProblemCount() > 1; }
-    QString AnalysisText() const;
     void Add(TReportBlock block) { blocks_.push_back(std::move(block)); }
     void AddTables(const std::vector<TReportTable>& tables) {
         for (const TReportTable& table : tables) Add(table);
@@ -60,12 +59,6 @@ std::vector<TReportBlock> TReportComposer::Compose(const std::vector<int>& secti
     return std::move(blocks_);
 }
 
-QString TReportComposer::AnalysisText() const {
-    if (c_.LongTerm) return QStringLiteral("Short-term and long-term problems");
-    if (Several()) return QStringLiteral("%1 construction stages").arg(ProblemCount());
-    return QStringLiteral("One problem");
-}
-
 // The governing values come first, as the reviewer looks for them first:
 // those of the one problem, or the envelope over the problems.
 void TReportComposer::FirstPage(const std::vector<int>& sectionPages) {
@@ -73,7 +66,7 @@ void TReportComposer::FirstPage(const std::vector<int>& sectionPages) {
     Add(ValueTable(QStringLiteral("Project"), {{QStringLiteral("Title"), c_.Title},
                                                 {QStringLiteral("Data File"), c_.File},
                                                 {QStringLiteral("Unit System"), UnitSystemText(c_.Units)},
-                                                {QStringLiteral("Analysis"), AnalysisText()},
+                                                {QStringLiteral("Analysis"), AnalysisName(c_.StageCount, c_.LongTerm)},
                                                 {QStringLiteral("Date of the Run"), c_.RunDate},
                                                 {QStringLiteral("Program"), QStringLiteral("KORVEX ") +
                                                                                 QLatin1String(shared::kVersionText)}}));
@@ -92,7 +85,7 @@ void TReportComposer::FirstPage(const std::vector<int>& sectionPages) {
 
 void TReportComposer::Input() {
     Section(0);
-    const bool staged = c_.Inputs.size() > 1;
+    const bool staged = c_.StageCount > 1;
     for (std::size_t k = 0; k < c_.Inputs.size(); ++k) {
         if (staged) Part(QStringLiteral("1.%1").arg(k + 1), c_.Outcomes.at(k).Name);
         AddTables(c_.Inputs[k]);
@@ -129,7 +122,7 @@ void TReportComposer::Diagrams() {
         if (i > 0) Add(TPageBreak{});
         Add(TFigureRow{{Numbered(graphs[i].first, graphs[i].second)}});
     }
-    const int profiles = c_.Inputs.size() > 1 ? ProblemCount() : 1;
+    const int profiles = c_.StageCount > 1 ? ProblemCount() : 1;
     for (int p = 0; p < profiles; ++p) {
         if (p % kProfilesPerPage == 0) Add(TPageBreak{});
         const QString& name = c_.Outcomes[static_cast<std::size_t>(p)].Name;

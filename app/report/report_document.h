@@ -16,10 +16,11 @@ struct TReportContent {
     QString File;
     QString RunDate;
     int Units = 1;
+    int StageCount = 1;  // 1 for a project without stages
+    bool LongTerm = false;
     // One entry per stage of a staged project, else one for the project.
     std::vector<std::vector<TReportTable>> Inputs;
     std::vector<TProblemOutcome> Outcomes;  // one per problem of the run
-    bool LongTerm = false;
     bool HasEarthPressure = true;  // whether the run has an earth-pressure diagram
 };
 
