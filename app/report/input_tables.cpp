@@ -28,6 +28,15 @@ long double InchesPerDisplayedLength(int units) { return units == kEnglish ? 12 
 QString Number(long double value) { return FormatReal8(value); }
 QString YesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
+// How the problem gets its earth pressure, as "Generated, trapezoidal".
+// The long-term problem always takes the triangular shape.
+QString EarthPressureText(const TProgramData& project, bool longTerm) {
+    if (project.UserEarthPressure) return QStringLiteral("Specified by the user (distributed loads)");
+    if (!project.GeneratePY && !project.GeneratedEarthPressure) return QStringLiteral("None");
+    const bool trapezoidal = !longTerm && project.EarthShape == 3;
+    return trapezoidal ? QStringLiteral("Generated, trapezoidal") : QStringLiteral("Generated, triangular");
+}
+
 class TInputTables {
 public:
     explicit TInputTables(const TProgramData& project) : p_(project), t_(project.Tables()) {}
@@ -231,12 +240,5 @@ void TInputTables::MomentCurves() {
 }  // namespace
 
 std::vector<TReportTable> InputTables(const TProgramData& project) { return TInputTables(project).Make(); }
-
-QString EarthPressureText(const TProgramData& project, bool longTerm) {
-    if (project.UserEarthPressure) return QStringLiteral("Specified by the user (distributed loads)");
-    if (!project.GeneratePY && !project.GeneratedEarthPressure) return QStringLiteral("None");
-    const bool trapezoidal = !longTerm && project.EarthShape == 3;
-    return trapezoidal ? QStringLiteral("Generated, trapezoidal") : QStringLiteral("Generated, triangular");
-}
 
 }  // namespace korvex::app

@@ -18,8 +18,4 @@ class TProgramData;
 // with a long-term analysis also its long-term soil layers and loads.
 std::vector<TReportTable> InputTables(const TProgramData& project);
 
-// How the problem gets its earth pressure, as "Generated, trapezoidal".
-// The long-term problem always takes the triangular shape.
-QString EarthPressureText(const TProgramData& project, bool longTerm);
-
 }  // namespace korvex::app
