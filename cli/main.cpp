@@ -2,6 +2,7 @@
 #include "run_command.h"
 #ifdef KORVEX_WITH_PROJECT_MODEL
 #include "project_commands.h"
+#include "report_command.h"
 #include "results_command.h"
 #endif
 
@@ -50,6 +51,16 @@ const char* const kHelp =
     "                   through a link; the new file takes the place of an old one only\n"
     "                   when it was written in full. Exit status: 0 written, 1 usage,\n"
     "                   reading or writing failed.\n"
+    "  report PROJECT [-o FILE.pdf] [--paper a4|letter]\n"
+    "                   Write the calculation report of an analysed project as a PDF\n"
+    "                   document, by default beside it with the extension .pdf: the input\n"
+    "                   as tables, the results summary with the envelope over the stages,\n"
+    "                   the deflection, moment, shear, earth-pressure and profile diagrams,\n"
+    "                   and the report of the analysis as an appendix. A4 for SI projects,\n"
+    "                   Letter for English ones, unless --paper says otherwise. Exit\n"
+    "                   status: 0 written, 1 usage, results missing or older than the\n"
+    "                   project, a run that ended on a data error, reading or writing\n"
+    "                   failed.\n"
 #endif
     "  --help           Show this text.\n";
 
@@ -70,6 +81,7 @@ int main(int argc, char** argv) {
     if (args[0] == "results") return korvex::cli::resultsCommand(rest);
     if (args[0] == "check") return korvex::cli::checkCommand(rest);
     if (args[0] == "upgrade") return korvex::cli::upgradeCommand(rest);
+    if (args[0] == "report") return korvex::cli::reportCommand(rest);
 #endif
     std::cerr << "korvex: unknown command '" << args[0] << "'\n\n" << kHelp;
     return 1;

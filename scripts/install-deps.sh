@@ -12,6 +12,7 @@ packages=(
   xdg-utils
   python3
   xvfb xauth xdotool
+  poppler-utils
 )
 
 missing=()

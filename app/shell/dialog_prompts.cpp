@@ -50,12 +50,21 @@ std::optional<TOpenChoice> TDialogPrompts::OpenFileName(const QString& filter) {
 
 std::optional<QString> TDialogPrompts::SaveFileName(const QString& title, const QString& proposal,
                                                     const QString& filter) {
+    const std::optional<TSaveChoice> choice = SaveFileChoice(title, proposal, filter, 0);
+    if (!choice) return std::nullopt;
+    return choice->fileName;
+}
+
+std::optional<TSaveChoice> TDialogPrompts::SaveFileChoice(const QString& title, const QString& proposal,
+                                                          const QString& filter, int filterIndex) {
     QFileDialog dialog(parent_, title, proposal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(DialogFilters(filter));
+    const QStringList filters = DialogFilters(filter);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(filterIndex));
     dialog.setDefaultSuffix(FilterSuffix(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return TSaveChoice{dialog.selectedFiles().first(), std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 bool TDialogPrompts::OpenDocument(const QString& fileName) { return OpenWithDesktopProgram(fileName); }

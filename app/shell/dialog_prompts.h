@@ -17,6 +17,8 @@ public:
     std::optional<TOpenChoice> OpenFileName(const QString& filter) override;
     std::optional<QString> SaveFileName(const QString& title, const QString& proposal,
                                         const QString& filter) override;
+    std::optional<TSaveChoice> SaveFileChoice(const QString& title, const QString& proposal, const QString& filter,
+                                              int filterIndex) override;
     bool OpenDocument(const QString& fileName) override;
 
 private:

@@ -59,6 +59,8 @@ public:
     void FileOpenClick();
     bool FileSaveClick();
     bool FileSaveAsClick();
+    // The calculation report of the last run as a PDF document.
+    void ExportReportClick();
     void OpenNamedFile(const QString& fileName, std::optional<TDataFileFormat> format = std::nullopt);
     void CompRunClick();
 

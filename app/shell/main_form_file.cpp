@@ -5,10 +5,10 @@
 #include "project/data_file_reader.h"
 #include "project/data_file_writer.h"
 #include "project/program_data.h"
+#include "project/result_file_name.h"
 #include "project/stage_files.h"
 #include "shell/display_name.h"
 #include "shell/main_form.h"
-#include "shell/run_file_list.h"
 #include "shell/shell_settings.h"
 
 #include <QDir>

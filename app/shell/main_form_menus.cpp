@@ -54,6 +54,8 @@ void TMainForm::CreateFileMenu() {
     fileMenu_->addAction(Act("FileSaveAs", QStringLiteral("Save &As..."), nullptr));
     connect(actions_["FileSaveAs"], &QAction::triggered, this, [this] { FileSaveAsClick(); });
     fileMenu_->addSeparator();
+    fileMenu_->addAction(Act("FileExportReport", QStringLiteral("Export Calculation &Report..."), &TMainForm::ExportReportClick));
+    fileMenu_->addSeparator();
     for (int i = 0; i < kMostRecentFiles; ++i) {
         auto* item = fileMenu_->addAction(QString());
         item->setObjectName(QStringLiteral("FileRecent%1").arg(i + 1));

@@ -3,9 +3,9 @@
 #include "graphics/plot_project.h"
 #include "project/input_check.h"
 #include "project/program_data.h"
+#include "project/result_file_name.h"
 #include "shell/main_form.h"
 #include "shell/run_controller.h"
-#include "shell/run_file_list.h"
 #include "shell/workbook_delivery.h"
 
 #include <QFileInfo>

@@ -16,6 +16,11 @@ struct TOpenChoice {
     int filterIndex = 0;  // 0-based position of the chosen filter
 };
 
+struct TSaveChoice {
+    QString fileName;
+    int filterIndex = 0;  // 0-based position of the chosen filter
+};
+
 class TUserPrompts {
 public:
     virtual ~TUserPrompts() = default;
@@ -30,6 +35,14 @@ public:
     // A file name to save under, or none on Cancel; asks before overwriting.
     virtual std::optional<QString> SaveFileName(const QString& title, const QString& proposal,
                                                 const QString& filter) = 0;
+    // The same with the filter the user chose, offered from `filterIndex`;
+    // prompts without a choice of filters keep the one offered.
+    virtual std::optional<TSaveChoice> SaveFileChoice(const QString& title, const QString& proposal,
+                                                      const QString& filter, int filterIndex) {
+        const std::optional<QString> name = SaveFileName(title, proposal, filter);
+        if (!name) return std::nullopt;
+        return TSaveChoice{*name, filterIndex};
+    }
     // Opens a saved document with the desktop's program for its type; false
     // when no program could open it. Prompts without a desktop open nothing.
     virtual bool OpenDocument(const QString& fileName) {

@@ -1,5 +1,6 @@
 #include "shell/workbook_delivery.h"
 
+#include "shell/saved_document.h"
 #include "shell/user_prompts.h"
 
 #include <QDir>
@@ -22,12 +23,11 @@ void DeliverWorkbook(TUserPrompts& prompts, const QString& projectFile, const TW
         prompts.Information(error);
         return;
     }
-    const QString question =
-        QStringLiteral("Export to Excel Completed.\nThe workbook is saved as %1.\nDo you want to open it now?").arg(file);
-    if (prompts.Confirm(question, false) != TAnswer::Yes || prompts.OpenDocument(file)) return;
-    prompts.Information(QStringLiteral("No program could open the workbook %1.\nIt is saved there; open it with your "
-                                       "spreadsheet program.")
-                            .arg(file));
+    OfferToOpen(prompts, file,
+                QStringLiteral("Export to Excel Completed.\nThe workbook is saved as %1.\nDo you want to open it now?").arg(file),
+                QStringLiteral("No program could open the workbook %1.\nIt is saved there; open it with your "
+                               "spreadsheet program.")
+                    .arg(file));
 }
 
 }  // namespace korvex::app

@@ -20,8 +20,6 @@ constexpr int kLegendSpare = 3;
 
 QString ShownMark(const TLine& curve) { return curve.Shown ? QStringLiteral(" *") : QString(); }
 
-int PanelCount(const TGraphPlot& graph) { return graph.ShowThree ? 3 : 1; }
-
 }  // namespace
 
 std::vector<int> ListedCurves(const TGraphPlot& graph) {
@@ -38,11 +36,7 @@ QString GraphCaption(const TGraphPlot& graph) {
     return caption;
 }
 
-bool CanDrawGraph(const TGraphPlot& graph) {
-    for (int i = 0; i < PanelCount(graph); ++i)
-        if (!AutomaticRange(PanelExtentX(graph, i)) || !AutomaticRange(PanelExtentY(graph, i))) return false;
-    return true;
-}
+bool CanDrawGraph(const TGraphPlot& graph) { return AutomaticRanges(graph).has_value(); }
 
 TPlotCanvas::TPlotCanvas(TGraphPlot& graph, QWidget* parent)
     : QWidget(parent), graph_(graph), legend_(new QListWidget(this)), band_(new QRubberBand(QRubberBand::Rectangle, this)) {
@@ -56,13 +50,9 @@ TPlotCanvas::TPlotCanvas(TGraphPlot& graph, QWidget* parent)
 }
 
 bool TPlotCanvas::ResetRanges() {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(PanelCount(graph_)); ++i) {
-        const auto x = AutomaticRange(PanelExtentX(graph_, static_cast<int>(i)));
-        const auto y = AutomaticRange(PanelExtentY(graph_, static_cast<int>(i)));
-        if (!x || !y) return false;
-        full_.X[i] = ranges_.X[i] = *x;
-        full_.Y[i] = ranges_.Y[i] = *y;
-    }
+    const std::optional<TPanelRanges> automatic = AutomaticRanges(graph_);
+    if (!automatic) return false;
+    full_ = ranges_ = *automatic;
     return true;
 }
 
@@ -131,19 +121,7 @@ void TPlotCanvas::LegendDoubleClicked(int row) {
 }
 
 void TPlotCanvas::Render(QPainter& painter, const QRect& page, int px, int py) const {
-    const int h = AxisFontHeight(graph_, painter.device());
-    const QSize box = LegendBoxSize(graph_, painter.device(), px);
-    TPlotScene scene;
-    if (!LegendShown() || box.isEmpty()) {
-        scene = MakeScene(graph_, LayOutPlot(graph_, page, h, px, py), ranges_);
-    } else if (legendAnchor_) {
-        scene = MakeScene(graph_, LayOutPlot(graph_, page, h, px, py), ranges_);
-        scene.LegendBox = LegendAtAnchor(scene.Layout, box, *legendAnchor_);
-    } else {
-        scene = SceneWithLegend(graph_, page, h, px, py, ranges_, box);
-    }
-    scene.Printing = true;
-    DrawPlot(painter, scene);
+    DrawPlot(painter, PrintedScene(graph_, painter.device(), page, px, py, ranges_, legendAnchor_));
 }
 
 void TPlotCanvas::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "graphics/widgets/plot_painter.h"
+#include "graphics/widgets/printed_scene.h"
 
 #include <QPointer>
 #include <QWidget>

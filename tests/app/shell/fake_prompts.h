@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <vector>
 
 namespace korvex::app::test {
 
@@ -22,6 +23,8 @@ public:
     std::deque<std::optional<QString>> saveNames;
     std::deque<std::optional<TOpenChoice>> openChoices;
     QStringList saveProposals;
+    std::vector<int> offeredFilters;  // the filter each save dialog was opened with
+    std::optional<int> chosenFilter;  // the filter the user picks; none keeps the one offered
     QStringList openedDocuments;
     bool documentsOpen = true;  // whether the desktop has a program for them
 
@@ -38,6 +41,13 @@ public:
     std::optional<QString> SaveFileName(const QString&, const QString& proposal, const QString&) override {
         saveProposals << proposal;
         return Next(saveNames);
+    }
+    std::optional<TSaveChoice> SaveFileChoice(const QString& title, const QString& proposal, const QString& filter,
+                                              int filterIndex) override {
+        offeredFilters.push_back(filterIndex);
+        const std::optional<QString> name = SaveFileName(title, proposal, filter);
+        if (!name) return std::nullopt;
+        return TSaveChoice{*name, chosenFilter.value_or(filterIndex)};
     }
     bool OpenDocument(const QString& fileName) override {
         openedDocuments << fileName;

@@ -1,6 +1,6 @@
 // The display name of a project and the names of its result files.
+#include "project/result_file_name.h"
 #include "shell/display_name.h"
-#include "shell/run_file_list.h"
 
 #include <gtest/gtest.h>
 

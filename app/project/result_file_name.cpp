@@ -1,4 +1,4 @@
-#include "shell/run_file_list.h"
+#include "project/result_file_name.h"
 
 #include "run/result_files.h"
 
