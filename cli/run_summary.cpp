@@ -90,9 +90,12 @@ void readPlotData(std::istream& in, RunSummary& run) {
         if (w.size() < 3) return;
         ProblemSummary& p = run.problems[problem];
         p.units = std::atoi(w[2].c_str());
+        // The last row is the station beyond the wall tip, which the
+        // solution uses but is not part of the wall.
         for (long row = std::atol(w[1].c_str()); row > 0; --row) {
             const auto v = nextWords();
             if (v.size() < 5) return;
+            if (row == 1) break;
             const double depth = std::atof(v[0].c_str());
             keepLargest(p.deflection, std::atof(v[1].c_str()), depth);
             keepLargest(p.moment, std::atof(v[2].c_str()), depth);

@@ -74,11 +74,13 @@ check_report staged_excavation_layered_si A4
 
 # The results are those of the wall's stations 0 to NI. A wall held at its
 # head and pushed at its tip deflects most at the tip, 10 m down; the
-# plot-data file's row of the station beyond the tip (10.5 m), which the
-# summary of `korvex run` counts, is not part of the wall.
+# plot-data file's row of the station beyond the tip (10.5 m) is not part of
+# the wall, neither for the report nor for the summary of `korvex run`.
 printf 'Head held, load at the tip\r\n2 1 1 0 0 0 0 1 0 0\r\n20 0.5 10 1E-6 0 1\r\n1 0 0 0\r\n0 20 1 50000\r\n' >"$work/tip.rw5d"
 printf '1\r\n1 20 20 10 0 0\r\n1\r\n10 10 1 1000 0\r\n0\r\n' >>"$work/tip.rw5d"
-"$korvex" run "$work/tip.rw5d" >/dev/null 2>&1 || fail "run of the wall held at its head"
+"$korvex" run "$work/tip.rw5d" >"$work/tip.summary" 2>&1 || fail "run of the wall held at its head"
+grep -q "max deflection 0.05675 m at depth 10 m" "$work/tip.summary" ||
+    fail "korvex run does not show the tip's deflection: $(grep 'max deflection' "$work/tip.summary")"
 "$korvex" report "$work/tip.rw5d" >/dev/null 2>&1 || fail "report of the wall held at its head"
 pdftotext -layout "$work/tip.pdf" - | grep -Eq '^Deflection \(m\) +0\.05675 +10 ' ||
     fail "the report does not show the tip's deflection, 0.05675 m at 10 m"
