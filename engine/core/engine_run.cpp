@@ -1,5 +1,6 @@
 #include "core/engine_run.h"
 
+#include "core/file_text.h"
 #include "core/list_reader.h"
 #include "core/problem_analysis.h"
 #include "core/problem_reader.h"
@@ -8,20 +9,10 @@
 #include "core/run_file_list.h"
 #include "korvex_shared.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace korvex {
 namespace {
-
-std::string readWholeFile(const std::filesystem::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Writes a data error in the layout the report uses for it.
 void writeDataError(RunContext& ctx, const std::string& message) {
@@ -109,11 +100,11 @@ int runEngine(int interfaceCode, const std::filesystem::path& workDir) {
     ctx.plotPath = names.plot;
     ctx.notesPath = names.notes;
 
-    bool dataRead = false;
-    std::string text = readWholeFile(names.data, dataRead);
-    ctx.reportFile.open(names.report, std::ios::binary | std::ios::trunc);
-    ctx.plotFile.open(names.plot, std::ios::binary | std::ios::trunc);
-    ctx.notesFile.open(names.notes, std::ios::binary | std::ios::trunc);
+    std::string text;
+    const bool dataRead = readFileText(names.data, text);
+    ctx.reportFile.open(names.report);
+    ctx.plotFile.open(names.plot);
+    ctx.notesFile.open(names.notes);
     if (!ctx.reportFile || !ctx.plotFile || !ctx.notesFile) {
         std::cerr << " CANNOT CREATE THE RESULT FILES NEXT TO " << names.report.string() << "\n";
         return 0;

@@ -1,13 +1,12 @@
 #include "py_curves/soildata_file.h"
 
+#include "core/file_text.h"
 #include "core/list_reader.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <limits>
-#include <sstream>
 #include <string>
 
 namespace korvex {
@@ -52,9 +51,10 @@ private:
 };
 
 std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE OPENED");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!readFileText(file, text))
+        throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE OPENED");
+    return text;
 }
 
 SoilDataCurve readUserCurve(NumberScanner& in, double dx) {
@@ -95,8 +95,10 @@ SoilDataCurve readGeneratedCurve(NumberScanner& in, double dx) {
 
 }  // namespace
 
-SoilDataWriter::SoilDataWriter(const std::filesystem::path& file, int curveCount) : file_(file) {
-    if (!file_) throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE CREATED");
+SoilDataWriter::SoilDataWriter(const std::filesystem::path& file, int curveCount) {
+    // Room for the 34 records of every generated curve of twenty layers.
+    constexpr std::size_t kCapacity = std::size_t{256} << 10;
+    if (!file_.open(file, kCapacity)) throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE CREATED");
     out_.list({curveCount});
 }
 

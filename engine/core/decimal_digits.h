@@ -1,0 +1,31 @@
+// Decimal digits of a double, correctly rounded to a given number of digits,
+// exactly as the standard library's precision-limited conversions give them.
+//
+// Report fields carry three to eight digits. Scaling the value by an exact
+// power of ten costs one rounding, far too small to move a digit unless the
+// scaled value lies within a hair of a rounding tie; only there (and for
+// values far beyond the report's range) the standard conversion decides.
+#pragma once
+
+namespace korvex::fortran {
+
+// Room for the digits of any count the field writers ask for.
+inline constexpr int kMaxSignificantDigits = 40;
+
+struct SignificantDigits {
+    int count = 0;     // digits written
+    int exponent = 0;  // decimal exponent of the first digit: value = d.ddd x 10^exponent
+};
+
+// Writes the first `count` significant digits of `magnitude` (positive and
+// finite; count 1 to kMaxSignificantDigits) to `digits`, rounded to nearest
+// from the exact binary value.
+SignificantDigits significantDigits(double magnitude, int count, char* digits);
+
+// Writes `magnitude` (not negative, finite) with `decimals` digits after the
+// point as std::to_chars in fixed notation does ("0.500", "12.000"; "12" for
+// no decimals) to [first, last); returns the end of the text, or nullptr
+// when it does not fit.
+char* fixedDigits(char* first, char* last, double magnitude, int decimals);
+
+}  // namespace korvex::fortran

@@ -1,0 +1,134 @@
+#include "core/fortran_fields.h"
+
+#include "core/decimal_digits.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace korvex::fortran {
+namespace {
+
+// Room for any fixed-notation number up to about 1e300 with a few decimals.
+constexpr std::size_t kFieldRoom = 512;
+
+void appendJustified(std::string& out, const char* text, const char* end, int width) {
+    const std::size_t length = static_cast<std::size_t>(end - text);
+    const std::size_t room = static_cast<std::size_t>(width);
+    if (length > room) {
+        out.append(room, '*');
+        return;
+    }
+    out.append(room - length, ' ');
+    out.append(text, length);
+}
+
+void appendStars(std::string& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
+
+// "E+05", "D-12", "+121": false when the exponent needs more than three digits.
+bool writeExponent(char*& p, int exponent, char letter) {
+    const int size = exponent < 0 ? -exponent : exponent;
+    if (size > 999) return false;
+    if (size <= 99) *p++ = letter;
+    *p++ = exponent < 0 ? '-' : '+';
+    if (size > 99) *p++ = static_cast<char>('0' + size / 100);
+    *p++ = static_cast<char>('0' + size / 10 % 10);
+    *p++ = static_cast<char>('0' + size % 10);
+    return true;
+}
+
+}  // namespace
+
+void appendInteger(std::string& out, long long value, int width, int minDigits) {
+    const unsigned long long size = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                              : static_cast<unsigned long long>(value);
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, size).ptr;
+    const std::size_t count = static_cast<std::size_t>(end - digits);
+    const std::size_t zeros = minDigits > 0 && count < static_cast<std::size_t>(minDigits) ? minDigits - count : 0;
+    const std::size_t length = (value < 0 ? 1 : 0) + zeros + count;
+    if (length > static_cast<std::size_t>(width)) return appendStars(out, width);
+    out.append(static_cast<std::size_t>(width) - length, ' ');
+    if (value < 0) out += '-';
+    out.append(zeros, '0');
+    out.append(digits, count);
+}
+
+void appendFixed(std::string& out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return appendStars(out, width);
+    char text[kFieldRoom];
+    // Negative zero has no minus sign.
+    const bool negative = value < 0.0;
+    text[0] = '-';
+    char* const start = negative ? text + 1 : text;
+    char* end = fixedDigits(start, text + sizeof text, std::fabs(value), decimals);
+    if (end == nullptr) return appendStars(out, width);
+    char* first = text;
+    // The leading zero of a value below one is optional.
+    if (end - text > width && end - start > 1 && start[0] == '0' && start[1] == '.') {
+        if (negative) start[0] = '-';
+        ++first;
+    }
+    appendJustified(out, first, end, width);
+}
+
+void appendExponent(std::string& out, double value, int width, int decimals, int scale, char letter) {
+    if (!std::isfinite(value)) return appendStars(out, width);
+    // Digits of the mantissa: one before the point with a scale factor, decimals after it.
+    int significant = scale > 0 ? decimals + 1 : decimals;
+    if (significant > kMaxSignificantDigits) significant = kMaxSignificantDigits;
+    char digits[kMaxSignificantDigits];
+    SignificantDigits d;
+    if (value == 0.0) {
+        d.count = significant < 0 ? 0 : significant;
+        for (int k = 0; k < d.count; ++k) digits[k] = '0';
+    } else {
+        d = significantDigits(std::fabs(value), significant, digits);
+        ++d.exponent;  // value = 0.ddd x 10^exponent
+    }
+    char text[kMaxSignificantDigits + 16];
+    char* p = text;
+    if (value < 0.0) *p++ = '-';
+    char* const zero = p;
+    if (scale > 0) {
+        *p++ = digits[0];
+        *p++ = '.';
+        for (int k = 1; k < d.count; ++k) *p++ = digits[k];
+        if (value != 0.0) --d.exponent;
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int k = 0; k < d.count; ++k) *p++ = digits[k];
+    }
+    if (!writeExponent(p, d.exponent, letter)) return appendStars(out, width);
+    char* first = text;
+    if (p - text > width && scale <= 0) {  // drop the optional leading zero
+        if (zero != text) *zero = '-';
+        ++first;
+    }
+    appendJustified(out, first, p, width);
+}
+
+void appendText(std::string& out, std::string_view text, int width) {
+    const std::size_t room = static_cast<std::size_t>(width);
+    if (width == 0) {
+        out.append(text);
+    } else if (text.size() >= room) {
+        out.append(text.substr(0, room));
+    } else {
+        out.append(room - text.size(), ' ');
+        out.append(text);
+    }
+}
+
+void appendDecimal(std::string& out, long long value) {
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+void appendShortestReal(std::string& out, double value) {
+    char text[32];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+}  // namespace korvex::fortran

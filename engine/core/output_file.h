@@ -1,0 +1,58 @@
+// A text file written from memory. Its records gather in a buffer reserved
+// once when the file is opened; the buffer goes to the disk in one large
+// write when it is full and when the file is closed, never record by record.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace korvex {
+
+class OutputFile {
+public:
+    // Room for the whole text of a large report: one write for most files.
+    static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 20;
+    // Room kept free for the next record, so that the buffer never grows.
+    static constexpr std::size_t kRecordRoom = std::size_t{16} << 10;
+
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile() { close(); }
+
+    // Creates the file or empties it and reserves its buffer (capacity above
+    // kRecordRoom); false when the file cannot be created.
+    bool open(const std::filesystem::path& path, std::size_t capacity = kDefaultCapacity);
+
+    // Open, and every write so far succeeded.
+    explicit operator bool() const { return file_ != nullptr && !failed_; }
+
+    // The text not yet written; records are appended here.
+    std::string& text() { return text_; }
+
+    // Called at the end of each record: a buffer without room for another
+    // record goes to the disk.
+    void recordEnded() {
+        if (text_.size() + kRecordRoom > capacity_) writeOut();
+    }
+
+    // Writes what is gathered now; false when the file is not open or any
+    // of its writes failed.
+    bool flush();
+
+    // Writes what is gathered and closes the file; false when the file is not
+    // open (never opened, or closed already) or any of its writes failed.
+    bool close();
+
+private:
+    void writeOut();
+
+    std::FILE* file_ = nullptr;
+    std::string text_;
+    std::size_t capacity_ = kDefaultCapacity;
+    bool failed_ = false;
+};
+
+}  // namespace korvex
