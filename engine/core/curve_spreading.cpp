@@ -23,10 +23,11 @@ public:
         const int ni = y_.ni();
         if (a == b0 ? a > ni : a >= ni) return;
         const int b = std::min(b0, ni);
+        const CurveLineFinder startLines(start), endLines(end);
         Share atA, atB;
         for (int i = a; i <= b; ++i) {
             const double t = a == b0 ? 0.0 : static_cast<double>(i - a) / (b0 - a);
-            const Share s = share(start, end, y_[i], t);
+            const Share s = share(startLines, endLines, y_[i], t);
             add(i, s, 1.0);
             if (i == a) atA = s;
             if (i == b) atB = s;
@@ -43,9 +44,9 @@ private:
         double stiffness = 0;
     };
 
-    Share share(const SoilCurve& start, const SoilCurve& end, double y, double t) {
-        const CurveLine s = linearise(start, y);
-        const CurveLine e = linearise(end, y);
+    Share share(const CurveLineFinder& start, const CurveLineFinder& end, double y, double t) {
+        const CurveLine s = start.at(y);
+        const CurveLine e = end.at(y);
         offCurve = offCurve || s.offCurve || e.offCurve;
         return {s.p0 + t * (e.p0 - s.p0), s.ks + t * (e.ks - s.ks)};
     }

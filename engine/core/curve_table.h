@@ -36,4 +36,18 @@ struct CurveLine {
 
 CurveLine linearise(const SoilCurve& curve, double y);
 
+// linearise() for one curve at many deflections. A curve whose deflections
+// ascend (generated curves, and user curves as they should be given) finds
+// the segment by bisection; any other curve is searched point by point, so
+// that every curve gets the very line linearise() gives.
+class CurveLineFinder {
+public:
+    explicit CurveLineFinder(const SoilCurve& curve);
+    CurveLine at(double y) const;
+
+private:
+    const SoilCurve& curve_;
+    bool ascending_;
+};
+
 }  // namespace korvex

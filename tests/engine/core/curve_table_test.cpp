@@ -37,6 +37,26 @@ TEST(Linearise, TwoPointCurveIsAlwaysOffAndEqualDeflectionsGiveNoSpring) {
     EXPECT_EQ(l.p0, 0);
 }
 
+TEST(CurveLineFinder, GivesTheLinesOfLinearise) {
+    const std::vector<SoilCurve> curves = {
+        curve({{-3, 30}, {-1, 12}, {0, 0}, {1, -12}, {3, -30}}),   // ascending
+        curve({{-3, 30}, {-1, 12}, {-1, 11}, {1, -12}, {3, -30}}),  // a repeated deflection
+        curve({{0, 0}, {2, -10}, {1, -12}, {3, -30}}),              // not ascending: the first point at or above counts
+        curve({{5, 0}, {-1, 12}, {0, 0}, {1, -12}}),                // first point out of order
+        curve({{0, 0}, {1, -10}}),                                  // two points: always off the curve
+    };
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const CurveLineFinder finder(curves[c]);
+        for (double y = -4.0; y <= 6.0; y += 0.25) {
+            const CurveLine expected = linearise(curves[c], y);
+            const CurveLine found = finder.at(y);
+            EXPECT_EQ(found.ks, expected.ks) << "curve " << c << " y " << y;
+            EXPECT_EQ(found.p0, expected.p0) << "curve " << c << " y " << y;
+            EXPECT_EQ(found.offCurve, expected.offCurve) << "curve " << c << " y " << y;
+        }
+    }
+}
+
 TEST(UserSoilCurve, MultipliesPByIncrementAndMultiplierAndYByItsMultiplier) {
     const SoilCurve c = userSoilCurve({4, 2.0, 0.5, {{0, 0}, {2, -3}}}, 10, true);
     EXPECT_EQ(c.station, 4);
