@@ -17,17 +17,16 @@ public:
 
     // The stations a to b share the lines of the start and end curves; a curve
     // alone acts at its own station (start == end, a == b).
-    void span(const SoilCurve& start, const SoilCurve& end) {
-        const int a = start.station;
-        const int b0 = end.station;
+    void span(const CurveLineFinder& start, const CurveLineFinder& end) {
+        const int a = start.curve().station;
+        const int b0 = end.curve().station;
         const int ni = y_.ni();
         if (a == b0 ? a > ni : a >= ni) return;
         const int b = std::min(b0, ni);
-        const CurveLineFinder startLines(start), endLines(end);
         Share atA, atB;
         for (int i = a; i <= b; ++i) {
             const double t = a == b0 ? 0.0 : static_cast<double>(i - a) / (b0 - a);
-            const Share s = share(startLines, endLines, y_[i], t);
+            const Share s = share(start, end, y_[i], t);
             add(i, s, 1.0);
             if (i == a) atA = s;
             if (i == b) atB = s;
@@ -64,20 +63,26 @@ private:
 
 }  // namespace
 
-bool addSoilCurves(const std::vector<SoilCurve>& curves, const StationArray& y, StationArray& qw, StationArray& sw,
-                   const CurveSpreadOptions& options) {
+SoilCurveSpreading::SoilCurveSpreading(const std::vector<SoilCurve>& curves) {
+    curves_.reserve(curves.size());
+    for (const SoilCurve& c : curves) curves_.emplace_back(c);
+}
+
+bool SoilCurveSpreading::add(const StationArray& y, StationArray& qw, StationArray& sw,
+                             const CurveSpreadOptions& options) const {
     Spreader spreader(y, qw, sw, options);
-    const SoilCurve* start = nullptr;
+    const CurveLineFinder* start = nullptr;
     bool previousInterpolates = false;
-    for (const SoilCurve& c : curves) {
+    for (const CurveLineFinder& lines : curves_) {
+        const SoilCurve& c = lines.curve();
         if (!previousInterpolates) {
-            start = &c;
-            if (!c.interpolate) spreader.span(c, c);
-        } else if (c.station < start->station) {
+            start = &lines;
+            if (!c.interpolate) spreader.span(lines, lines);
+        } else if (c.station < start->curve().station) {
             throw DataError(messages::kStationsNotInOrder);
-        } else if (c.station > start->station) {
-            spreader.span(*start, c);
-            if (c.interpolate) start = &c;
+        } else if (c.station > start->curve().station) {
+            spreader.span(*start, lines);
+            if (c.interpolate) start = &lines;
         }
         previousInterpolates = c.interpolate;
     }

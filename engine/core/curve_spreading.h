@@ -16,10 +16,19 @@ struct CurveSpreadOptions {
     int excavationStation = -1;
 };
 
-// Adds the curves' loads to qw and stiffnesses to sw at the deflections y.
-// Returns whether a deflection lay off a curve. Throws DataError when an
-// interpolating curve is followed by one at a shallower station.
-bool addSoilCurves(const std::vector<SoilCurve>& curves, const StationArray& y, StationArray& qw, StationArray& sw,
-                   const CurveSpreadOptions& options);
+// The soil curves of a problem, each prepared once for the search of its
+// segments, spread over the stations at every iteration.
+class SoilCurveSpreading {
+public:
+    explicit SoilCurveSpreading(const std::vector<SoilCurve>& curves);
+
+    // Adds the curves' loads to qw and stiffnesses to sw at the deflections y.
+    // Returns whether a deflection lay off a curve. Throws DataError when an
+    // interpolating curve is followed by one at a shallower station.
+    bool add(const StationArray& y, StationArray& qw, StationArray& sw, const CurveSpreadOptions& options) const;
+
+private:
+    std::vector<CurveLineFinder> curves_;
+};
 
 }  // namespace korvex

@@ -67,11 +67,11 @@ CurveLine linearise(const SoilCurve& curve, double y) {
 }
 
 CurveLineFinder::CurveLineFinder(const SoilCurve& curve)
-    : curve_(curve), ascending_(curve.points.size() > 2 && deflectionsAscend(curve.points)) {}
+    : curve_(&curve), ascending_(curve.points.size() > 2 && deflectionsAscend(curve.points)) {}
 
 CurveLine CurveLineFinder::at(double y) const {
-    if (!ascending_ || std::isnan(y)) return linearise(curve_, y);
-    const std::vector<CurvePoint>& pts = curve_.points;
+    if (!ascending_ || std::isnan(y)) return linearise(*curve_, y);
+    const std::vector<CurvePoint>& pts = curve_->points;
     const auto first = std::lower_bound(pts.begin() + 1, pts.end(), y,
                                         [](const CurvePoint& p, double value) { return p.y < value; });
     return lineForFirstPointAtOrAbove(pts, static_cast<size_t>(first - pts.begin()), y);

@@ -44,9 +44,10 @@ class CurveLineFinder {
 public:
     explicit CurveLineFinder(const SoilCurve& curve);
     CurveLine at(double y) const;
+    const SoilCurve& curve() const { return *curve_; }
 
 private:
-    const SoilCurve& curve_;
+    const SoilCurve* curve_;
     bool ascending_;
 };
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace korvex::fortran {
 namespace {
@@ -12,18 +13,19 @@ namespace {
 // Room for any fixed-notation number up to about 1e300 with a few decimals.
 constexpr std::size_t kFieldRoom = 512;
 
-void appendJustified(std::string& out, const char* text, const char* end, int width) {
+void appendJustified(TextBuffer& out, const char* text, const char* end, int width) {
     const std::size_t length = static_cast<std::size_t>(end - text);
     const std::size_t room = static_cast<std::size_t>(width);
+    char* const field = out.extend(room);
     if (length > room) {
-        out.append(room, '*');
+        std::memset(field, '*', room);
         return;
     }
-    out.append(room - length, ' ');
-    out.append(text, length);
+    std::memset(field, ' ', room - length);
+    std::memcpy(field + room - length, text, length);
 }
 
-void appendStars(std::string& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
+void appendStars(TextBuffer& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
 
 // "E+05", "D-12", "+121": false when the exponent needs more than three digits.
 bool writeExponent(char*& p, int exponent, char letter) {
@@ -39,7 +41,7 @@ bool writeExponent(char*& p, int exponent, char letter) {
 
 }  // namespace
 
-void appendInteger(std::string& out, long long value, int width, int minDigits) {
+void appendInteger(TextBuffer& out, long long value, int width, int minDigits) {
     const unsigned long long size = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                               : static_cast<unsigned long long>(value);
     char digits[24];
@@ -51,10 +53,10 @@ void appendInteger(std::string& out, long long value, int width, int minDigits) 
     out.append(static_cast<std::size_t>(width) - length, ' ');
     if (value < 0) out += '-';
     out.append(zeros, '0');
-    out.append(digits, count);
+    out.append(std::string_view(digits, count));
 }
 
-void appendFixed(std::string& out, double value, int width, int decimals) {
+void appendFixed(TextBuffer& out, double value, int width, int decimals) {
     if (!std::isfinite(value)) return appendStars(out, width);
     char text[kFieldRoom];
     // Negative zero has no minus sign.
@@ -72,7 +74,7 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
     appendJustified(out, first, end, width);
 }
 
-void appendExponent(std::string& out, double value, int width, int decimals, int scale, char letter) {
+void appendExponent(TextBuffer& out, double value, int width, int decimals, int scale, char letter) {
     if (!std::isfinite(value)) return appendStars(out, width);
     // Digits of the mantissa: one before the point with a scale factor, decimals after it.
     int significant = scale > 0 ? decimals + 1 : decimals;
@@ -109,7 +111,7 @@ void appendExponent(std::string& out, double value, int width, int decimals, int
     appendJustified(out, first, p, width);
 }
 
-void appendText(std::string& out, std::string_view text, int width) {
+void appendText(TextBuffer& out, std::string_view text, int width) {
     const std::size_t room = static_cast<std::size_t>(width);
     if (width == 0) {
         out.append(text);
@@ -121,14 +123,14 @@ void appendText(std::string& out, std::string_view text, int width) {
     }
 }
 
-void appendDecimal(std::string& out, long long value) {
-    char text[24];
-    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+void appendDecimal(TextBuffer& out, long long value) {
+    char* const field = out.extend(24);
+    out.shrinkBy(static_cast<std::size_t>(field + 24 - std::to_chars(field, field + 24, value).ptr));
 }
 
-void appendShortestReal(std::string& out, double value) {
-    char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+void appendShortestReal(TextBuffer& out, double value) {
+    char* const field = out.extend(32);
+    out.shrinkBy(static_cast<std::size_t>(field + 32 - std::to_chars(field, field + 32, value).ptr));
 }
 
 }  // namespace korvex::fortran

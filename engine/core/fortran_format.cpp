@@ -190,7 +190,7 @@ private:
 // Executes a parsed format over a list of values, appending its lines to a text.
 class Executor {
 public:
-    Executor(std::string& out, std::span<const Value> values) : out_(out), values_(values) {}
+    Executor(TextBuffer& out, std::span<const Value> values) : out_(out), values_(values) {}
 
     void run(const Node& root) {
         bool stopped = runGroup(root);
@@ -206,7 +206,7 @@ public:
     }
 
 private:
-    std::string& out_;
+    TextBuffer& out_;
     std::span<const Value> values_;
     size_t next_ = 0;
     int scale_ = 0;
@@ -266,11 +266,11 @@ private:
     }
 };
 
-std::vector<std::string> splitLines(const std::string& text) {
+std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     for (size_t start = 0; start < text.size();) {
         const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
+        lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
     return lines;
@@ -279,22 +279,22 @@ std::vector<std::string> splitLines(const std::string& text) {
 }  // namespace
 
 std::string formatF(double value, int width, int decimals) {
-    std::string s;
+    TextBuffer s;
     appendFixed(s, value, width, decimals);
-    return s;
+    return s.str();
 }
 
 std::string formatE(double value, int width, int decimals, int scale, char letter) {
-    std::string s;
+    TextBuffer s;
     appendExponent(s, value, width, decimals, scale, letter);
-    return s;
+    return s.str();
 }
 
 std::vector<std::string> formatLines(std::string_view format, std::initializer_list<Value> values) {
     const Node root = Parser(format).parse();
-    std::string text;
+    TextBuffer text;
     Executor(text, values).run(root);
-    return splitLines(text);
+    return splitLines(text.view());
 }
 
 FormatCache::FormatCache() = default;
@@ -325,7 +325,7 @@ void FormattedWriter::write(std::string_view format, std::initializer_list<Value
 }
 
 void FormattedWriter::list(std::initializer_list<Value> values) {
-    std::string& out = text();
+    TextBuffer& out = text();
     for (const Value& v : values) {
         out += ' ';
         if (v.kind() == Value::Kind::Real)
@@ -340,7 +340,8 @@ void FormattedWriter::list(std::initializer_list<Value> values) {
 }
 
 void FormattedWriter::line(std::string_view text) {
-    this->text().append(text) += '\n';
+    this->text().append(text);
+    this->text() += '\n';
     recordEnded();
 }
 

@@ -93,12 +93,12 @@ public:
     void line(std::string_view text = {});
 
 private:
-    std::string& text() { return file_ != nullptr ? file_->text() : pending_; }
+    TextBuffer& text() { return file_ != nullptr ? file_->text() : pending_; }
     void recordEnded();
 
     OutputFile* file_ = nullptr;
     std::ostream* stream_ = nullptr;
-    std::string pending_;  // the record on its way to the stream
+    TextBuffer pending_;  // the record on its way to the stream
     FormatCache formats_;
 };
 

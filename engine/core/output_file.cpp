@@ -33,7 +33,7 @@ bool OutputFile::close() {
     writeOut();
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
-    std::string().swap(text_);  // the buffer's memory goes with the file
+    text_.release();  // the buffer's memory goes with the file
     return !failed_;
 }
 

@@ -3,10 +3,11 @@
 // write when it is full and when the file is closed, never record by record.
 #pragma once
 
+#include "core/text_buffer.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
-#include <string>
 
 namespace korvex {
 
@@ -30,7 +31,7 @@ public:
     explicit operator bool() const { return file_ != nullptr && !failed_; }
 
     // The text not yet written; records are appended here.
-    std::string& text() { return text_; }
+    TextBuffer& text() { return text_; }
 
     // Called at the end of each record: a buffer without room for another
     // record goes to the disk.
@@ -50,7 +51,7 @@ private:
     void writeOut();
 
     std::FILE* file_ = nullptr;
-    std::string text_;
+    TextBuffer text_;
     std::size_t capacity_ = kDefaultCapacity;
     bool failed_ = false;
 };

@@ -93,7 +93,7 @@ SoilCurve line(int station, bool interpolate, double k, double c) {
 struct Tables {
     StationArray y{10}, qw{10}, sw{10};
     bool add(const std::vector<SoilCurve>& curves, int excavation = -1) {
-        return addSoilCurves(curves, y, qw, sw, {excavation});
+        return SoilCurveSpreading(curves).add(y, qw, sw, {excavation});
     }
 };
 
