@@ -1,4 +1,6 @@
-#include "list_reader.h"
+#include "core/list_reader.h"
+
+#include "core/decimal_reading.h"
 
 #include <cerrno>
 #include <charconv>
@@ -46,7 +48,7 @@ bool quickReal(std::string_view word, double& value) {
     for (size_t i = 0; i < word.size(); ++i)
         text[i] = word[i] == 'D' || word[i] == 'd' ? 'E' : word[i];  // Fortran double-precision exponent letter
     const char* const end = text + word.size();
-    const auto [ptr, ec] = std::from_chars(afterPlusSign(text, end), end, value);
+    const auto [ptr, ec] = readDecimal(afterPlusSign(text, end), end, value);
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 

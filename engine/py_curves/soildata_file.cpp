@@ -1,5 +1,6 @@
 #include "py_curves/soildata_file.h"
 
+#include "core/decimal_reading.h"
 #include "core/file_text.h"
 #include "core/list_reader.h"
 
@@ -27,7 +28,7 @@ public:
         const char* begin = text_.data() + pos_;
         const char* end = text_.data() + text_.size();
         if (begin < end && *begin == '+') ++begin;
-        const auto [ptr, ec] = std::from_chars(begin, end, v);
+        const auto [ptr, ec] = readDecimal(begin, end, v);
         if (ec != std::errc() || !std::isfinite(v)) throw DataError(kDamaged);
         pos_ = static_cast<size_t>(ptr - text_.data());
         return v;

@@ -1,0 +1,86 @@
+#include "core/decimal_reading.h"
+
+#include <cstdint>
+
+namespace korvex {
+namespace {
+
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+constexpr int kMostDigits = 19;  // below 2^64
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits of a decimal number as an integer and a power of ten.
+struct DecimalParts {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    bool negative = false;
+    const char* end = nullptr;
+};
+
+// Takes one digit; false when the number has more significant digits than
+// the integer holds. Leading zeros are not significant.
+bool takeDigit(DecimalParts& d, char c, int& significant) {
+    if (d.digits == 0 && c == '0') return true;
+    if (significant == kMostDigits) return false;
+    d.digits = d.digits * 10 + static_cast<std::uint64_t>(c - '0');
+    ++significant;
+    return true;
+}
+
+// Sign, digits with an optional point, and an exponent where digits follow
+// its letter; false for anything the quick way does not read.
+bool splitDecimal(const char* p, const char* last, DecimalParts& d) {
+    int significant = 0;
+    bool anyDigit = false;
+    if (p != last && *p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; p != last && isDigit(*p); ++p, anyDigit = true)
+        if (!takeDigit(d, *p, significant)) return false;
+    if (p != last && *p == '.') {
+        for (++p; p != last && isDigit(*p); ++p, anyDigit = true, --d.exponent)
+            if (!takeDigit(d, *p, significant)) return false;
+    }
+    if (!anyDigit) return false;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        const bool negativeExponent = q != last && *q == '-';
+        if (q != last && (*q == '+' || *q == '-')) ++q;
+        if (q != last && isDigit(*q)) {
+            int exponent = 0;
+            for (; q != last && isDigit(*q); ++q)
+                if (exponent < 10000) exponent = exponent * 10 + (*q - '0');
+            d.exponent += negativeExponent ? -exponent : exponent;
+            p = q;
+        }
+    }
+    d.end = p;
+    return true;
+}
+
+}  // namespace
+
+std::from_chars_result readDecimal(const char* first, const char* last, double& value) {
+    DecimalParts d;
+    if (splitDecimal(first, last, d)) {
+        if (d.digits == 0) {
+            value = d.negative ? -0.0 : 0.0;
+            return {d.end, std::errc()};
+        }
+        if (d.digits <= kLargestExactInteger && d.exponent >= -kLargestExactPower && d.exponent <= kLargestExactPower) {
+            const double digits = static_cast<double>(d.digits);
+            const double magnitude =
+                d.exponent < 0 ? digits / kExactPowers[-d.exponent] : digits * kExactPowers[d.exponent];
+            value = d.negative ? -magnitude : magnitude;
+            return {d.end, std::errc()};
+        }
+    }
+    return std::from_chars(first, last, value);
+}
+
+}  // namespace korvex
