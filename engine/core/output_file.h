@@ -13,8 +13,8 @@ namespace korvex {
 
 class OutputFile {
 public:
-    // Room for the whole text of a large report: one write for most files.
-    static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 20;
+    // A few large writes even for the largest report, and little memory to touch.
+    static constexpr std::size_t kDefaultCapacity = std::size_t{256} << 10;
     // Room kept free for the next record, so that the buffer never grows.
     static constexpr std::size_t kRecordRoom = std::size_t{16} << 10;
 
