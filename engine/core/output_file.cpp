@@ -4,22 +4,31 @@
 
 namespace korvex {
 
-bool OutputFile::open(const std::filesystem::path& path, std::size_t capacity) {
+bool OutputFile::open(const std::filesystem::path& path, std::size_t capacity, Replace replace) {
     close();
     failed_ = false;
-    file_ = std::fopen(path.c_str(), "wb");
+    path_ = path;
+    written_ = 0;
+    lengthBefore_ = 0;
+    if (replace == Replace::WriteOver) {
+        file_ = std::fopen(path.c_str(), "r+b");
+        std::error_code unknown;
+        if (file_ != nullptr) lengthBefore_ = std::filesystem::file_size(path, unknown);
+    }
+    if (file_ == nullptr) file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) return false;
     // The buffer here is the only one: each write goes straight to the system.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     capacity_ = std::max(capacity, 2 * kRecordRoom);
     text_.clear();
-    text_.reserve(capacity);
+    text_.reserve(capacity_);
     return true;
 }
 
 void OutputFile::writeOut() {
-    if (file_ == nullptr) return;
-    if (!text_.empty() && std::fwrite(text_.data(), 1, text_.size(), file_) != text_.size()) failed_ = true;
+    if (file_ == nullptr || text_.empty()) return;
+    if (std::fwrite(text_.data(), 1, text_.size(), file_) != text_.size()) failed_ = true;
+    written_ += text_.size();
     text_.clear();
 }
 
@@ -33,6 +42,11 @@ bool OutputFile::close() {
     writeOut();
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
+    if (lengthBefore_ > written_) {  // the end of the text written over
+        std::error_code cut;
+        std::filesystem::resize_file(path_, written_, cut);
+        if (cut) failed_ = true;
+    }
     text_.release();  // the buffer's memory goes with the file
     return !failed_;
 }

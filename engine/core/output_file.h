@@ -6,10 +6,18 @@
 #include "core/text_buffer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
 namespace korvex {
+
+// How a file that exists already is replaced. Result files are emptied when
+// opened, so that a run that stops half way leaves no stale text behind.
+// Scratch files, replaced several times in a run, are written over and cut to
+// their new length when closed: emptying a file costs the file system many
+// times what writing over it does.
+enum class Replace { EmptyFirst, WriteOver };
 
 class OutputFile {
 public:
@@ -23,9 +31,10 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() { close(); }
 
-    // Creates the file or empties it and reserves its buffer (capacity above
+    // Creates or replaces the file and reserves its buffer (capacity above
     // kRecordRoom); false when the file cannot be created.
-    bool open(const std::filesystem::path& path, std::size_t capacity = kDefaultCapacity);
+    bool open(const std::filesystem::path& path, std::size_t capacity = kDefaultCapacity,
+              Replace replace = Replace::EmptyFirst);
 
     // Open, and every write so far succeeded.
     explicit operator bool() const { return file_ != nullptr && !failed_; }
@@ -51,6 +60,9 @@ private:
     void writeOut();
 
     std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
+    std::uintmax_t lengthBefore_ = 0;  // of a file written over
+    std::uintmax_t written_ = 0;
     TextBuffer text_;
     std::size_t capacity_ = kDefaultCapacity;
     bool failed_ = false;
