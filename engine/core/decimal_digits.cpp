@@ -1,9 +1,10 @@
 #include "core/decimal_digits.h"
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace korvex::fortran {
 namespace {
@@ -12,20 +13,35 @@ namespace {
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLargestExactPower = 22;
-constexpr std::uint64_t kIntegerPowers[] = {1,         10,         100,         1000,        10000,
-                                            100000,    1000000,    10000000,    100000000,   1000000000,
-                                            10000000000};
+constexpr std::uint64_t kIntegerPowers[] = {1,
+                                            10,
+                                            100,
+                                            1000,
+                                            10000,
+                                            100000,
+                                            1000000,
+                                            10000000,
+                                            100000000,
+                                            1000000000,
+                                            10000000000,
+                                            100000000000,
+                                            1000000000000,
+                                            10000000000000,
+                                            100000000000000,
+                                            1000000000000000,
+                                            10000000000000000};
 
-// Digits the quick way gives: the scaled value stays below 10^8, where one
-// rounding moves it by less than 2e-8.
-constexpr int kMostQuickDigits = 8;
-// Largest scaled value for fixed notation: one rounding moves it by less than 3e-7.
-constexpr double kLargestQuickFixed = 2147483648.0;
-constexpr int kMostQuickDecimals = 9;
-// Scaled values this close to a tie are left to the exact conversion.
-constexpr double kTieMargin = 1e-6;
+// Scaled values stay below 2^52, where a double still holds halves exactly.
+constexpr int kMostQuickDigits = 15;
+constexpr double kLargestQuickFixed = 4503599627370496.0;  // 2^52
+constexpr int kMostQuickDecimals = 15;
 
-// magnitude x 10^power with a single rounding, when the power of ten is exact.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// magnitude x 10^power in a single rounding, when the power of ten is exact.
 bool scale(double magnitude, int power, double& scaled) {
     if (power >= 0 && power <= kLargestExactPower) {
         scaled = magnitude * kExactPowers[power];
@@ -38,13 +54,24 @@ bool scale(double magnitude, int power, double& scaled) {
     return false;
 }
 
-// The nearest integer to a scaled value (at least zero), when the value lies
-// clear of a tie so that its rounding error cannot change the result.
-bool roundClearOfTie(double scaled, std::uint64_t& nearest) {
+// The nearest integer to the exact value magnitude x 10^power, of which
+// `scaled` is the single rounding (below 2^52). Rounding is monotonic, so the
+// rounded value lies on the same side of a half as the exact one, except when
+// it lands on the half itself: then the part the rounding took away, which a
+// fused multiply-add gives exactly, tells the side. False for an exact tie,
+// which the standard conversion settles.
+bool nearestInteger(double magnitude, int power, double scaled, std::uint64_t& nearest) {
     nearest = static_cast<std::uint64_t>(scaled);
     const double fraction = scaled - static_cast<double>(nearest);
-    if (fraction > 0.5 - kTieMargin && fraction < 0.5 + kTieMargin) return false;
-    if (fraction > 0.5) ++nearest;
+    if (fraction > 0.5) {
+        ++nearest;
+    } else if (fraction == 0.5) {
+        // Exact value minus scaled (times 10^-power for a division), sign for sign.
+        const double left = power >= 0 ? std::fma(magnitude, kExactPowers[power], -scaled)
+                                       : std::fma(-scaled, kExactPowers[-power], magnitude);
+        if (left == 0.0) return false;
+        if (left > 0.0) ++nearest;
+    }
     return true;
 }
 
@@ -53,22 +80,25 @@ bool roundClearOfTie(double scaled, std::uint64_t& nearest) {
 bool decimalExponentEstimate(double magnitude, int& estimate) {
     const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff);
     if (biased == 0) return false;
-    const int binary = biased - 1023;  // magnitude = 1.f x 2^binary
+    const int binary = biased - 1023;   // magnitude = 1.f x 2^binary
     estimate = (binary * 78913) >> 18;  // floor(binary x log10(2))
     return true;
 }
 
+// The `width` lowest decimal digits of value, zeros in front.
 void writePadded(std::uint64_t value, int width, char* out) {
-    for (int i = width - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
+    int i = width;
+    for (; i >= 2; i -= 2) {
+        std::memcpy(out + i - 2, kDigitPairs + 2 * (value % 100), 2);
+        value /= 100;
     }
+    if (i == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
 SignificantDigits exactSignificantDigits(double magnitude, int count, char* digits) {
     char text[kMaxSignificantDigits + 16];
-    const char* const end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
-                                          count - 1).ptr;
+    const char* const end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, count - 1).ptr;
     // text: d.ddde+xx
     SignificantDigits result;
     const char* p = text;
@@ -84,13 +114,15 @@ bool quickSignificantDigits(double magnitude, int count, char* digits, Significa
     int exponent = 0;
     double scaled = 0;
     if (count < 1 || count > kMostQuickDigits || !decimalExponentEstimate(magnitude, exponent)) return false;
-    if (!scale(magnitude, count - 1 - exponent, scaled)) return false;
+    int power = count - 1 - exponent;
+    if (!scale(magnitude, power, scaled)) return false;
     if (scaled >= kExactPowers[count]) {  // the estimate was one short
         ++exponent;
-        if (!scale(magnitude, count - 1 - exponent, scaled) || scaled >= kExactPowers[count]) return false;
+        --power;
+        if (!scale(magnitude, power, scaled) || scaled >= kExactPowers[count]) return false;
     }
     std::uint64_t nearest = 0;
-    if (!roundClearOfTie(scaled, nearest)) return false;
+    if (!nearestInteger(magnitude, power, scaled, nearest)) return false;
     if (nearest == kIntegerPowers[count]) {  // rounding carried into a new digit
         nearest /= 10;
         ++exponent;
@@ -113,8 +145,8 @@ char* fixedDigits(char* first, char* last, double magnitude, int decimals) {
     std::uint64_t nearest = 0;
     if (decimals >= 0 && decimals <= kMostQuickDecimals) {
         const double scaled = magnitude * kExactPowers[decimals];
-        if (scaled < kLargestQuickFixed && roundClearOfTie(scaled, nearest)) {
-            char text[32];
+        if (scaled < kLargestQuickFixed && nearestInteger(magnitude, decimals, scaled, nearest)) {
+            char text[48];
             char* end = std::to_chars(text, text + sizeof text, nearest / kIntegerPowers[decimals]).ptr;
             if (decimals > 0) {
                 *end++ = '.';
@@ -122,7 +154,8 @@ char* fixedDigits(char* first, char* last, double magnitude, int decimals) {
                 end += decimals;
             }
             if (end - text > last - first) return nullptr;
-            return std::copy(text, end, first);
+            std::memcpy(first, text, static_cast<std::size_t>(end - text));
+            return first + (end - text);
         }
     }
     const auto written = std::to_chars(first, last, magnitude, std::chars_format::fixed, decimals);

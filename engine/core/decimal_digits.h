@@ -2,9 +2,10 @@
 // exactly as the standard library's precision-limited conversions give them.
 //
 // Report fields carry three to eight digits. Scaling the value by an exact
-// power of ten costs one rounding, far too small to move a digit unless the
-// scaled value lies within a hair of a rounding tie; only there (and for
-// values far beyond the report's range) the standard conversion decides.
+// power of ten costs a single rounding, which cannot carry the value across a
+// rounding half; where it lands on the half, a fused multiply-add gives the
+// side exactly. Only an exact tie, and values far beyond the report's range,
+// are left to the standard conversion.
 #pragma once
 
 namespace korvex::fortran {

@@ -12,20 +12,31 @@ namespace {
 
 // Room for any fixed-notation number up to about 1e300 with a few decimals.
 constexpr std::size_t kFieldRoom = 512;
+// Fields up to this width are written in whole blocks of this size.
+constexpr std::size_t kBlock = 32;
+constexpr char kBlanks[kBlock + 1] = "                                ";
 
-void appendJustified(TextBuffer& out, const char* text, const char* end, int width) {
+void appendStars(TextBuffer& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
+
+// Right-justifies the text [text, end) in a field of `width`, or fills the
+// field with asterisks when the text does not fit. `limit` ends the memory
+// that may be read from text on: with a block of it, a field is written in
+// two fixed-size copies, the part past the field given back.
+void appendJustified(TextBuffer& out, const char* text, const char* end, const char* limit, int width) {
     const std::size_t length = static_cast<std::size_t>(end - text);
     const std::size_t room = static_cast<std::size_t>(width);
-    char* const field = out.extend(room);
-    if (length > room) {
-        std::memset(field, '*', room);
+    if (length > room) return appendStars(out, width);
+    if (room <= kBlock && static_cast<std::size_t>(limit - text) >= kBlock) {
+        char* const field = out.extend(room + kBlock);
+        std::memcpy(field, kBlanks, kBlock);
+        std::memcpy(field + room - length, text, kBlock);
+        out.shrinkBy(kBlock);
         return;
     }
+    char* const field = out.extend(room);
     std::memset(field, ' ', room - length);
     std::memcpy(field + room - length, text, length);
 }
-
-void appendStars(TextBuffer& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
 
 // "E+05", "D-12", "+121": false when the exponent needs more than three digits.
 bool writeExponent(char*& p, int exponent, char letter) {
@@ -45,15 +56,17 @@ void appendInteger(TextBuffer& out, long long value, int width, int minDigits) {
     const unsigned long long size = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                               : static_cast<unsigned long long>(value);
     char digits[24];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, size).ptr;
-    const std::size_t count = static_cast<std::size_t>(end - digits);
+    const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, size).ptr;
+    const std::size_t count = static_cast<std::size_t>(digitsEnd - digits);
     const std::size_t zeros = minDigits > 0 && count < static_cast<std::size_t>(minDigits) ? minDigits - count : 0;
-    const std::size_t length = (value < 0 ? 1 : 0) + zeros + count;
-    if (length > static_cast<std::size_t>(width)) return appendStars(out, width);
-    out.append(static_cast<std::size_t>(width) - length, ' ');
-    if (value < 0) out += '-';
-    out.append(zeros, '0');
-    out.append(std::string_view(digits, count));
+    if ((value < 0 ? 1 : 0) + zeros + count > static_cast<std::size_t>(width)) return appendStars(out, width);
+    char text[kBlock + sizeof digits];
+    char* p = text;
+    if (value < 0) *p++ = '-';
+    std::memset(p, '0', zeros);  // fewer than the width, which fits
+    p += zeros;
+    std::memcpy(p, digits, count);
+    appendJustified(out, text, p + count, text + sizeof text, width);
 }
 
 void appendFixed(TextBuffer& out, double value, int width, int decimals) {
@@ -71,7 +84,7 @@ void appendFixed(TextBuffer& out, double value, int width, int decimals) {
         if (negative) start[0] = '-';
         ++first;
     }
-    appendJustified(out, first, end, width);
+    appendJustified(out, first, end, text + sizeof text, width);
 }
 
 void appendExponent(TextBuffer& out, double value, int width, int decimals, int scale, char letter) {
@@ -79,36 +92,29 @@ void appendExponent(TextBuffer& out, double value, int width, int decimals, int 
     // Digits of the mantissa: one before the point with a scale factor, decimals after it.
     int significant = scale > 0 ? decimals + 1 : decimals;
     if (significant > kMaxSignificantDigits) significant = kMaxSignificantDigits;
-    char digits[kMaxSignificantDigits];
+    char text[kMaxSignificantDigits + kBlock];
+    char* const mantissa = value < 0.0 ? text + 1 : text;
+    text[0] = '-';
+    // The digits go after "0." (d.ddd with a scale factor: the first one moves ahead of the point).
+    char* const digits = mantissa + (scale > 0 ? 1 : 2);
     SignificantDigits d;
     if (value == 0.0) {
         d.count = significant < 0 ? 0 : significant;
-        for (int k = 0; k < d.count; ++k) digits[k] = '0';
+        std::memset(digits, '0', static_cast<std::size_t>(d.count));
     } else {
         d = significantDigits(std::fabs(value), significant, digits);
-        ++d.exponent;  // value = 0.ddd x 10^exponent
+        if (scale <= 0) ++d.exponent;  // value = 0.ddd x 10^exponent
     }
-    char text[kMaxSignificantDigits + 16];
-    char* p = text;
-    if (value < 0.0) *p++ = '-';
-    char* const zero = p;
-    if (scale > 0) {
-        *p++ = digits[0];
-        *p++ = '.';
-        for (int k = 1; k < d.count; ++k) *p++ = digits[k];
-        if (value != 0.0) --d.exponent;
-    } else {
-        *p++ = '0';
-        *p++ = '.';
-        for (int k = 0; k < d.count; ++k) *p++ = digits[k];
-    }
+    mantissa[0] = scale > 0 ? digits[0] : '0';
+    mantissa[1] = '.';
+    char* p = digits + d.count;
     if (!writeExponent(p, d.exponent, letter)) return appendStars(out, width);
     char* first = text;
     if (p - text > width && scale <= 0) {  // drop the optional leading zero
-        if (zero != text) *zero = '-';
+        if (mantissa != text) mantissa[0] = '-';
         ++first;
     }
-    appendJustified(out, first, p, width);
+    appendJustified(out, first, p, text + sizeof text, width);
 }
 
 void appendText(TextBuffer& out, std::string_view text, int width) {

@@ -68,7 +68,7 @@ std::vector<double> testValues() {
 TEST(DecimalDigits, SignificantDigitsAgreeWithTheStandardConversion) {
     int mismatches = 0;
     for (double v : testValues()) {
-        for (int count = 1; count <= 10; ++count) {
+        for (int count = 1; count <= 17; ++count) {
             if (actualScientific(v, count) == expectedScientific(v, count)) continue;
             if (++mismatches <= 10) ADD_FAILURE() << v << " to " << count << " digits: " << actualScientific(v, count)
                                                  << ", expected " << expectedScientific(v, count);
@@ -80,8 +80,8 @@ TEST(DecimalDigits, SignificantDigitsAgreeWithTheStandardConversion) {
 TEST(DecimalDigits, FixedNotationAgreesWithTheStandardConversion) {
     int mismatches = 0;
     for (double v : testValues()) {
-        if (v > 1e12) v = std::fmod(v, 1e12);
-        for (int decimals = 0; decimals <= 10; ++decimals) {
+        if (v > 1e17) v = std::fmod(v, 1e17);
+        for (int decimals = 0; decimals <= 17; ++decimals) {
             if (actualFixed(v, decimals) == expectedFixed(v, decimals)) continue;
             if (++mismatches <= 10) ADD_FAILURE() << v << " with " << decimals << " decimals: " << actualFixed(v, decimals)
                                                  << ", expected " << expectedFixed(v, decimals);
