@@ -2,7 +2,6 @@
 
 #include "core/list_reader.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,9 +71,16 @@ CurveLineFinder::CurveLineFinder(const SoilCurve& curve)
 CurveLine CurveLineFinder::at(double y) const {
     if (!ascending_ || std::isnan(y)) return linearise(*curve_, y);
     const std::vector<CurvePoint>& pts = curve_->points;
-    const auto first = std::lower_bound(pts.begin() + 1, pts.end(), y,
-                                        [](const CurvePoint& p, double value) { return p.y < value; });
-    return lineForFirstPointAtOrAbove(pts, static_cast<size_t>(first - pts.begin()), y);
+    // The first point from the second on with y <= its deflection, by halving
+    // the range without branches.
+    const CurvePoint* first = pts.data() + 1;
+    for (size_t count = pts.size() - 1; count > 1;) {
+        const size_t half = count / 2;
+        first = first[half].y < y ? first + half : first;
+        count -= half;
+    }
+    const size_t k = static_cast<size_t>(first - pts.data()) + (first->y < y ? 1 : 0);
+    return lineForFirstPointAtOrAbove(pts, k, y);
 }
 
 }  // namespace korvex

@@ -15,8 +15,15 @@ bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 // A decimal number as Fortran writes it: digits, sign, point and exponent letter only
 // (no hexadecimal, infinity or not-a-number spellings).
+bool isDecimalCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+
 bool isDecimalNumber(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789+-.eEdD") == std::string_view::npos;
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!isDecimalCharacter(c)) return false;
+    return true;
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {
