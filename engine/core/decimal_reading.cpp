@@ -11,7 +11,7 @@ constexpr int kLargestExactPower = 22;
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 constexpr int kMostDigits = 19;  // below 2^64
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return static_cast<unsigned>(c - '0') < 10; }
 
 // The digits of a decimal number as an integer and a power of ten.
 struct DecimalParts {
@@ -21,32 +21,38 @@ struct DecimalParts {
     const char* end = nullptr;
 };
 
-// Takes one digit; false when the number has more significant digits than
-// the integer holds. Leading zeros are not significant.
-bool takeDigit(DecimalParts& d, char c, int& significant) {
-    if (d.digits == 0 && c == '0') return true;
-    if (significant == kMostDigits) return false;
-    d.digits = d.digits * 10 + static_cast<std::uint64_t>(c - '0');
-    ++significant;
-    return true;
+// Appends the digits from p on to the integer; returns where they end.
+const char* takeDigits(const char* p, const char* last, std::uint64_t& digits) {
+    for (; p != last && isDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    return p;
+}
+
+const char* skipZeros(const char* p, const char* last) {
+    while (p != last && *p == '0') ++p;
+    return p;
 }
 
 // Sign, digits with an optional point, and an exponent where digits follow
-// its letter; false for anything the quick way does not read.
+// its letter; false for anything the quick way does not read (no digits,
+// more significant digits than the integer holds). Leading zeros are not
+// significant.
 bool splitDecimal(const char* p, const char* last, DecimalParts& d) {
-    int significant = 0;
-    bool anyDigit = false;
-    if (p != last && *p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    for (; p != last && isDigit(*p); ++p, anyDigit = true)
-        if (!takeDigit(d, *p, significant)) return false;
+    d.negative = p != last && *p == '-';
+    if (d.negative) ++p;
+    const char* const start = p;
+    const char* significant = skipZeros(p, last);
+    p = takeDigits(significant, last, d.digits);
+    long count = p - significant;
+    bool anyDigit = p != start;
     if (p != last && *p == '.') {
-        for (++p; p != last && isDigit(*p); ++p, anyDigit = true, --d.exponent)
-            if (!takeDigit(d, *p, significant)) return false;
+        const char* const fraction = p + 1;
+        significant = d.digits == 0 ? skipZeros(fraction, last) : fraction;
+        p = takeDigits(significant, last, d.digits);
+        count += p - significant;
+        d.exponent = -static_cast<int>(p - fraction);
+        anyDigit = anyDigit || p != fraction;
     }
-    if (!anyDigit) return false;
+    if (!anyDigit || count > kMostDigits) return false;
     if (p != last && (*p == 'e' || *p == 'E')) {
         const char* q = p + 1;
         const bool negativeExponent = q != last && *q == '-';
