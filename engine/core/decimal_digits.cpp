@@ -61,8 +61,10 @@ bool scale(double magnitude, int power, double& scaled) {
 // fused multiply-add gives exactly, tells the side. False for an exact tie,
 // which the standard conversion settles.
 bool nearestInteger(double magnitude, int power, double scaled, std::uint64_t& nearest) {
-    nearest = static_cast<std::uint64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(nearest);
+    // Through a signed integer, which the processor converts in one step.
+    const std::int64_t whole = static_cast<std::int64_t>(scaled);
+    nearest = static_cast<std::uint64_t>(whole);
+    const double fraction = scaled - static_cast<double>(whole);
     if (fraction > 0.5) {
         ++nearest;
     } else if (fraction == 0.5) {

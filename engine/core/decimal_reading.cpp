@@ -79,7 +79,7 @@ std::from_chars_result readDecimal(const char* first, const char* last, double& 
             return {d.end, std::errc()};
         }
         if (d.digits <= kLargestExactInteger && d.exponent >= -kLargestExactPower && d.exponent <= kLargestExactPower) {
-            const double digits = static_cast<double>(d.digits);
+            const double digits = static_cast<double>(static_cast<std::int64_t>(d.digits));  // one-step conversion
             const double magnitude =
                 d.exponent < 0 ? digits / kExactPowers[-d.exponent] : digits * kExactPowers[d.exponent];
             value = d.negative ? -magnitude : magnitude;

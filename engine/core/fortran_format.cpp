@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -301,12 +302,14 @@ FormatCache::FormatCache() = default;
 FormatCache::~FormatCache() = default;
 
 const detail::FormatNode& FormatCache::parsed(std::string_view format) {
-    ByAddress& known = byAddress_[format.data()];
-    if (known.node != nullptr && known.text == format) return *known.node;
+    // Literals lie at least a few bytes apart; the low bits of the address carry little.
+    const auto address = reinterpret_cast<std::uintptr_t>(format.data());
+    ByAddress& known = byAddress_[(address >> 3) % kAddressSlots];
+    if (known.address == format.data() && known.text == format) return *known.node;
     auto found = formats_.find(format);
     if (found == formats_.end())
         found = formats_.emplace(std::string(format), std::make_unique<Node>(Parser(format).parse())).first;
-    known = {found->first, found->second.get()};
+    known = {format.data(), found->first, found->second.get()};
     return *known.node;
 }
 

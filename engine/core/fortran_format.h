@@ -12,13 +12,13 @@
 
 #include "core/output_file.h"
 
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace korvex::fortran {
@@ -61,8 +61,9 @@ struct FormatNode;
 
 // Formats parsed once and kept for the writer's lifetime: a report writes the
 // same few formats for every station and curve point. Formats are nearly
-// always string literals, so they are found by the address of their text,
-// which is then compared once to be sure it still holds the same format.
+// always string literals, so a small table indexed by the address of their
+// text finds them; the text is then compared to be sure that the address
+// still holds the same format.
 class FormatCache {
 public:
     FormatCache();
@@ -71,11 +72,13 @@ public:
 
 private:
     struct ByAddress {
-        std::string_view text;
-        const detail::FormatNode* node;
+        const char* address = nullptr;
+        std::string_view text;  // the key of `formats_`
+        const detail::FormatNode* node = nullptr;
     };
+    static constexpr std::size_t kAddressSlots = 256;
     std::map<std::string, std::unique_ptr<detail::FormatNode>, std::less<>> formats_;
-    std::unordered_map<const char*, ByAddress> byAddress_;
+    std::array<ByAddress, kAddressSlots> byAddress_{};
 };
 
 // A text file written record by record with formats. Records written to an

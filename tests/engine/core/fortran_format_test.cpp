@@ -77,6 +77,17 @@ TEST(FormattedWriter, EndsEveryLine) {
     EXPECT_EQ(out.str(), "\n    2.5\nend\n");
 }
 
+TEST(FormattedWriter, AFormatBuiltInPlaceOfAnotherIsParsedAnew) {
+    std::ostringstream out;
+    FormattedWriter w(out);
+    std::string format = "(\"A\",I2)";
+    w.write(format, {1});
+    format[2] = 'B';  // same text buffer, another format
+    w.write(format, {2});
+    w.write("(\"A\",I2)", {3});
+    EXPECT_EQ(out.str(), "A 1\nB 2\nA 3\n");
+}
+
 }  // namespace
 
 TEST(FormattedWriter, FreeFormatRecordsKeepFullPrecision) {
