@@ -112,8 +112,8 @@ SignificantDigits exactSignificantDigits(double magnitude, int count, char* digi
     return result;
 }
 
-bool quickSignificantDigits(double magnitude, int count, char* digits, SignificantDigits& result) {
-    int exponent = 0;
+// See nearestDigits().
+inline bool roundToDigits(double magnitude, int count, std::uint64_t& digits, int& exponent) {
     double scaled = 0;
     if (count < 1 || count > kMostQuickDigits || !decimalExponentEstimate(magnitude, exponent)) return false;
     int power = count - 1 - exponent;
@@ -123,24 +123,26 @@ bool quickSignificantDigits(double magnitude, int count, char* digits, Significa
         --power;
         if (!scale(magnitude, power, scaled) || scaled >= kExactPowers[count]) return false;
     }
-    std::uint64_t nearest = 0;
-    if (!nearestInteger(magnitude, power, scaled, nearest)) return false;
-    if (nearest == kIntegerPowers[count]) {  // rounding carried into a new digit
-        nearest /= 10;
+    if (!nearestInteger(magnitude, power, scaled, digits)) return false;
+    if (digits == kIntegerPowers[count]) {  // rounding carried into a new digit
+        digits /= 10;
         ++exponent;
     }
-    if (nearest < kIntegerPowers[count - 1]) return false;
-    writePadded(nearest, count, digits);
-    result = {count, exponent};
-    return true;
+    return digits >= kIntegerPowers[count - 1];
 }
 
 }  // namespace
 
+bool nearestDigits(double magnitude, int count, std::uint64_t& digits, int& exponent) {
+    return roundToDigits(magnitude, count, digits, exponent);
+}
+
 SignificantDigits significantDigits(double magnitude, int count, char* digits) {
-    SignificantDigits result;
-    if (quickSignificantDigits(magnitude, count, digits, result)) return result;
-    return exactSignificantDigits(magnitude, count, digits);
+    std::uint64_t nearest = 0;
+    int exponent = 0;
+    if (!roundToDigits(magnitude, count, nearest, exponent)) return exactSignificantDigits(magnitude, count, digits);
+    writePadded(nearest, count, digits);
+    return {count, exponent};
 }
 
 char* fixedDigits(char* first, char* last, double magnitude, int decimals) {

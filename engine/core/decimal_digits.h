@@ -8,6 +8,8 @@
 // are left to the standard conversion.
 #pragma once
 
+#include <cstdint>
+
 namespace korvex::fortran {
 
 // Room for the digits of any count the field writers ask for.
@@ -22,6 +24,12 @@ struct SignificantDigits {
 // finite; count 1 to kMaxSignificantDigits) to `digits`, rounded to nearest
 // from the exact binary value.
 SignificantDigits significantDigits(double magnitude, int count, char* digits);
+
+// The quick way alone: the count-digit decimal nearest to `magnitude`
+// (positive, finite) as an integer of exactly `count` digits and the decimal
+// exponent of its first digit; false where the standard conversion must
+// decide (an exact tie, a value beyond the reach of exact powers of ten).
+bool nearestDigits(double magnitude, int count, std::uint64_t& digits, int& exponent);
 
 // Writes `magnitude` (not negative, finite) with `decimals` digits after the
 // point as std::to_chars in fixed notation does ("0.500", "12.000"; "12" for

@@ -1,6 +1,7 @@
 #include "core/fortran_fields.h"
 
 #include "core/decimal_digits.h"
+#include "core/shortest_decimal.h"
 
 #include <charconv>
 #include <cmath>
@@ -136,7 +137,7 @@ void appendDecimal(TextBuffer& out, long long value) {
 
 void appendShortestReal(TextBuffer& out, double value) {
     char* const field = out.extend(32);
-    out.shrinkBy(static_cast<std::size_t>(field + 32 - std::to_chars(field, field + 32, value).ptr));
+    out.shrinkBy(static_cast<std::size_t>(field + 32 - shortestDecimal(field, field + 32, value).ptr));
 }
 
 }  // namespace korvex::fortran
