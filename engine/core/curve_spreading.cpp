@@ -10,8 +10,9 @@ namespace {
 
 class Spreader {
 public:
-    Spreader(const StationArray& y, StationArray& qw, StationArray& sw, const CurveSpreadOptions& options)
-        : y_(y), qw_(qw), sw_(sw), options_(options) {}
+    Spreader(const StationArray& y, StationArray& qw, StationArray& sw, const CurveSpreadOptions& options,
+             std::vector<std::size_t>& guesses)
+        : y_(y), qw_(qw), sw_(sw), options_(options), guesses_(guesses) {}
 
     bool offCurve = false;
 
@@ -26,7 +27,7 @@ public:
         Share atA, atB;
         for (int i = a; i <= b; ++i) {
             const double t = a == b0 ? 0.0 : static_cast<double>(i - a) / (b0 - a);
-            const Share s = share(start, end, y_[i], t);
+            const Share s = share(start, end, i, t);
             add(i, s, 1.0);
             if (i == a) atA = s;
             if (i == b) atB = s;
@@ -43,9 +44,11 @@ private:
         double stiffness = 0;
     };
 
-    Share share(const CurveLineFinder& start, const CurveLineFinder& end, double y, double t) {
-        const CurveLine s = start.at(y);
-        const CurveLine e = end.at(y);
+    Share share(const CurveLineFinder& start, const CurveLineFinder& end, int station, double t) {
+        const double y = y_[station];
+        std::size_t* const guesses = &guesses_[2 * static_cast<std::size_t>(station - y_.first())];
+        const CurveLine s = start.at(y, guesses[0]);
+        const CurveLine e = end.at(y, guesses[1]);
         offCurve = offCurve || s.offCurve || e.offCurve;
         return {s.p0 + t * (e.p0 - s.p0), s.ks + t * (e.ks - s.ks)};
     }
@@ -59,6 +62,7 @@ private:
     StationArray& qw_;
     StationArray& sw_;
     const CurveSpreadOptions& options_;
+    std::vector<std::size_t>& guesses_;
 };
 
 }  // namespace
@@ -69,8 +73,9 @@ SoilCurveSpreading::SoilCurveSpreading(const std::vector<SoilCurve>& curves) {
 }
 
 bool SoilCurveSpreading::add(const StationArray& y, StationArray& qw, StationArray& sw,
-                             const CurveSpreadOptions& options) const {
-    Spreader spreader(y, qw, sw, options);
+                             const CurveSpreadOptions& options) {
+    segmentGuesses_.resize(2 * y.values().size());
+    Spreader spreader(y, qw, sw, options, segmentGuesses_);
     const CurveLineFinder* start = nullptr;
     bool previousInterpolates = false;
     for (const CurveLineFinder& lines : curves_) {

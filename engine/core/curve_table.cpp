@@ -68,19 +68,32 @@ CurveLine linearise(const SoilCurve& curve, double y) {
 CurveLineFinder::CurveLineFinder(const SoilCurve& curve)
     : curve_(&curve), ascending_(curve.points.size() > 2 && deflectionsAscend(curve.points)) {}
 
-CurveLine CurveLineFinder::at(double y) const {
-    if (!ascending_ || std::isnan(y)) return linearise(*curve_, y);
+// The first point from the second on with y <= its deflection (the count of
+// points when there is none), by halving the range without branches.
+std::size_t CurveLineFinder::firstPointAtOrAbove(double y) const {
     const std::vector<CurvePoint>& pts = curve_->points;
-    // The first point from the second on with y <= its deflection, by halving
-    // the range without branches.
     const CurvePoint* first = pts.data() + 1;
     for (size_t count = pts.size() - 1; count > 1;) {
         const size_t half = count / 2;
         first = first[half].y < y ? first + half : first;
         count -= half;
     }
-    const size_t k = static_cast<size_t>(first - pts.data()) + (first->y < y ? 1 : 0);
-    return lineForFirstPointAtOrAbove(pts, k, y);
+    return static_cast<size_t>(first - pts.data()) + (first->y < y ? 1 : 0);
+}
+
+CurveLine CurveLineFinder::at(double y) const {
+    if (!ascending_ || std::isnan(y)) return linearise(*curve_, y);
+    return lineForFirstPointAtOrAbove(curve_->points, firstPointAtOrAbove(y), y);
+}
+
+CurveLine CurveLineFinder::at(double y, std::size_t& guess) const {
+    if (!ascending_ || std::isnan(y)) return linearise(*curve_, y);
+    const std::vector<CurvePoint>& pts = curve_->points;
+    const size_t n = pts.size();
+    const size_t k = guess;
+    const bool right = k >= 1 && k <= n && (k == 1 || pts[k - 1].y < y) && (k == n || y <= pts[k].y);
+    if (!right) guess = firstPointAtOrAbove(y);
+    return lineForFirstPointAtOrAbove(pts, guess, y);
 }
 
 }  // namespace korvex

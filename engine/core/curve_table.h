@@ -6,6 +6,7 @@
 #include "core/analysis_model.h"
 #include "core/capacities.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace korvex {
@@ -44,9 +45,15 @@ class CurveLineFinder {
 public:
     explicit CurveLineFinder(const SoilCurve& curve);
     CurveLine at(double y) const;
+    // The same with a guess of the segment, kept by the caller between
+    // calls: a station's deflection mostly stays on the segment it was on in
+    // the iteration before. The guess is checked, and corrected when wrong.
+    CurveLine at(double y, std::size_t& guess) const;
     const SoilCurve& curve() const { return *curve_; }
 
 private:
+    std::size_t firstPointAtOrAbove(double y) const;
+
     const SoilCurve* curve_;
     bool ascending_;
 };

@@ -46,7 +46,7 @@ IterationOutcome solveNonlinear(const WallModel& m, StationArray& y, fortran::Fo
     StationArray reference(wall.ni);
     StationArray qw(wall.ni), sw(wall.ni);
     BeamSolver solver(wall.ni);
-    const SoilCurveSpreading curves(m.curves);
+    SoilCurveSpreading curves(m.curves);
     notes.write("(/,/,/,\"     ITERATION MONITOR DATA\",/,\"     ----------------------\")");
 
     IterationOutcome out;

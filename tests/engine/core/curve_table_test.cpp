@@ -45,14 +45,21 @@ TEST(CurveLineFinder, GivesTheLinesOfLinearise) {
         curve({{5, 0}, {-1, 12}, {0, 0}, {1, -12}}),                // first point out of order
         curve({{0, 0}, {1, -10}}),                                  // two points: always off the curve
     };
+    const auto expectSame = [](const CurveLine& found, const CurveLine& expected, size_t c, double y) {
+        EXPECT_EQ(found.ks, expected.ks) << "curve " << c << " y " << y;
+        EXPECT_EQ(found.p0, expected.p0) << "curve " << c << " y " << y;
+        EXPECT_EQ(found.offCurve, expected.offCurve) << "curve " << c << " y " << y;
+    };
     for (size_t c = 0; c < curves.size(); ++c) {
         const CurveLineFinder finder(curves[c]);
+        // A guess carried from one deflection to the next, and guesses that are plainly wrong.
+        std::size_t carried = 0;
         for (double y = -4.0; y <= 6.0; y += 0.25) {
             const CurveLine expected = linearise(curves[c], y);
-            const CurveLine found = finder.at(y);
-            EXPECT_EQ(found.ks, expected.ks) << "curve " << c << " y " << y;
-            EXPECT_EQ(found.p0, expected.p0) << "curve " << c << " y " << y;
-            EXPECT_EQ(found.offCurve, expected.offCurve) << "curve " << c << " y " << y;
+            expectSame(finder.at(y), expected, c, y);
+            expectSame(finder.at(y, carried), expected, c, y);
+            for (std::size_t wrong : {std::size_t{0}, std::size_t{3}, std::size_t{99}})
+                expectSame(finder.at(y, wrong), expected, c, y);
         }
     }
 }
