@@ -14,8 +14,7 @@ namespace {
 // Room for any fixed-notation number up to about 1e300 with a few decimals.
 constexpr std::size_t kFieldRoom = 512;
 // Fields up to this width are written in whole blocks of this size.
-constexpr std::size_t kBlock = 32;
-constexpr char kBlanks[kBlock + 1] = "                                ";
+constexpr std::size_t kBlock = TextBuffer::kBlankBlock;
 
 void appendStars(TextBuffer& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
 
@@ -29,7 +28,7 @@ void appendJustified(TextBuffer& out, const char* text, const char* end, const c
     if (length > room) return appendStars(out, width);
     if (room <= kBlock && static_cast<std::size_t>(limit - text) >= kBlock) {
         char* const field = out.extend(room + kBlock);
-        std::memcpy(field, kBlanks, kBlock);
+        std::memcpy(field, TextBuffer::kBlanks, kBlock);
         std::memcpy(field + room - length, text, kBlock);
         out.shrinkBy(kBlock);
         return;
@@ -125,7 +124,7 @@ void appendText(TextBuffer& out, std::string_view text, int width) {
     } else if (text.size() >= room) {
         out.append(text.substr(0, room));
     } else {
-        out.append(room - text.size(), ' ');
+        out.appendBlanks(room - text.size());
         out.append(text);
     }
 }

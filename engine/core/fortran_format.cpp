@@ -235,7 +235,7 @@ private:
                 out_ += '\n';
                 break;
             case Node::Kind::Blanks:
-                out_.append(static_cast<size_t>(n.width), ' ');
+                out_.appendBlanks(static_cast<size_t>(n.width));
                 break;
             case Node::Kind::Scale:
                 scale_ = n.width;

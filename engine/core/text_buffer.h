@@ -13,6 +13,10 @@ namespace korvex {
 
 class TextBuffer {
 public:
+    // Runs of blanks up to this length are written in one fixed-size copy.
+    static constexpr std::size_t kBlankBlock = 32;
+    static constexpr char kBlanks[kBlankBlock + 1] = "                                ";
+
     TextBuffer() = default;
     explicit TextBuffer(std::size_t capacity) { reserve(capacity); }
 
@@ -31,6 +35,11 @@ public:
     }
     void append(std::size_t count, char c) {
         if (count != 0) std::memset(extend(count), c, count);
+    }
+    void appendBlanks(std::size_t count) {
+        if (count > kBlankBlock) return append(count, ' ');
+        std::memcpy(extend(kBlankBlock), kBlanks, kBlankBlock);
+        shrinkBy(kBlankBlock - count);
     }
     TextBuffer& operator+=(char c) {
         *extend(1) = c;
