@@ -1,5 +1,7 @@
 #include "core/decimal_digits.h"
 
+#include "core/exact_powers.h"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -9,10 +11,7 @@
 namespace korvex::fortran {
 namespace {
 
-// Powers of ten held exactly by a double.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLargestExactPower = 22;
+constexpr const double* kExactPowers = kExactPowersOfTen;
 constexpr std::uint64_t kIntegerPowers[] = {1,
                                             10,
                                             100,
@@ -40,19 +39,6 @@ constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-
-// magnitude x 10^power in a single rounding, when the power of ten is exact.
-bool scale(double magnitude, int power, double& scaled) {
-    if (power >= 0 && power <= kLargestExactPower) {
-        scaled = magnitude * kExactPowers[power];
-        return true;
-    }
-    if (power < 0 && -power <= kLargestExactPower) {
-        scaled = magnitude / kExactPowers[-power];
-        return true;
-    }
-    return false;
-}
 
 // The nearest integer to the exact value magnitude x 10^power, of which
 // `scaled` is the single rounding (below 2^52). Rounding is monotonic, so the
@@ -117,11 +103,11 @@ inline bool roundToDigits(double magnitude, int count, std::uint64_t& digits, in
     double scaled = 0;
     if (count < 1 || count > kMostQuickDigits || !decimalExponentEstimate(magnitude, exponent)) return false;
     int power = count - 1 - exponent;
-    if (!scale(magnitude, power, scaled)) return false;
+    if (!scaleByPowerOfTen(magnitude, power, scaled)) return false;
     if (scaled >= kExactPowers[count]) {  // the estimate was one short
         ++exponent;
         --power;
-        if (!scale(magnitude, power, scaled) || scaled >= kExactPowers[count]) return false;
+        if (!scaleByPowerOfTen(magnitude, power, scaled) || scaled >= kExactPowers[count]) return false;
     }
     if (!nearestInteger(magnitude, power, scaled, digits)) return false;
     if (digits == kIntegerPowers[count]) {  // rounding carried into a new digit

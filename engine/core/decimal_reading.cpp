@@ -1,13 +1,12 @@
 #include "core/decimal_reading.h"
 
+#include "core/exact_powers.h"
+
 #include <cstdint>
 
 namespace korvex {
 namespace {
 
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLargestExactPower = 22;
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 constexpr int kMostDigits = 19;  // below 2^64
 
@@ -78,10 +77,9 @@ std::from_chars_result readDecimal(const char* first, const char* last, double& 
             value = d.negative ? -0.0 : 0.0;
             return {d.end, std::errc()};
         }
-        if (d.digits <= kLargestExactInteger && d.exponent >= -kLargestExactPower && d.exponent <= kLargestExactPower) {
-            const double digits = static_cast<double>(static_cast<std::int64_t>(d.digits));  // one-step conversion
-            const double magnitude =
-                d.exponent < 0 ? digits / kExactPowers[-d.exponent] : digits * kExactPowers[d.exponent];
+        const double digits = static_cast<double>(static_cast<std::int64_t>(d.digits));  // one-step conversion
+        double magnitude = 0;
+        if (d.digits <= kLargestExactInteger && scaleByPowerOfTen(digits, d.exponent, magnitude)) {
             value = d.negative ? -magnitude : magnitude;
             return {d.end, std::errc()};
         }

@@ -1,6 +1,7 @@
 #include "core/shortest_decimal.h"
 
 #include "core/decimal_digits.h"
+#include "core/exact_powers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,9 +12,6 @@ namespace {
 
 // Forms longer than this are left to the standard conversion.
 constexpr int kMostQuickDigits = 6;
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLargestExactPower = 22;
 
 struct ShortForm {
     std::uint64_t digits = 0;  // without trailing zeros
@@ -23,16 +21,7 @@ struct ShortForm {
 
 // The value digits x 10^power as reading it gives: one correctly rounded step.
 bool readBack(std::uint64_t digits, int power, double& value) {
-    const double d = static_cast<double>(static_cast<std::int64_t>(digits));
-    if (power >= 0 && power <= kLargestExactPower) {
-        value = d * kExactPowers[power];
-        return true;
-    }
-    if (power < 0 && -power <= kLargestExactPower) {
-        value = d / kExactPowers[-power];
-        return true;
-    }
-    return false;
+    return scaleByPowerOfTen(static_cast<double>(static_cast<std::int64_t>(digits)), power, value);
 }
 
 // The fewest digits that read back to `magnitude`. The decimals that read

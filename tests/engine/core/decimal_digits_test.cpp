@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,29 +66,32 @@ std::vector<double> testValues() {
     return values;
 }
 
-TEST(DecimalDigits, SignificantDigitsAgreeWithTheStandardConversion) {
+// Compares a conversion with the standard one for every test value and each
+// digit count 0 to 17; reports the first few that differ.
+template <typename Actual, typename Expected>
+void expectAgreement(const char* what, double largest, Actual actual, Expected expected) {
     int mismatches = 0;
     for (double v : testValues()) {
-        for (int count = 1; count <= 17; ++count) {
-            if (actualScientific(v, count) == expectedScientific(v, count)) continue;
-            if (++mismatches <= 10) ADD_FAILURE() << v << " to " << count << " digits: " << actualScientific(v, count)
-                                                 << ", expected " << expectedScientific(v, count);
+        if (v > largest) v = std::fmod(v, largest);
+        for (int digits = 0; digits <= 17; ++digits) {
+            if (actual(v, digits) == expected(v, digits)) continue;
+            if (++mismatches <= 10)
+                ADD_FAILURE() << v << ", " << digits << " " << what << ": " << actual(v, digits) << ", expected "
+                              << expected(v, digits);
         }
     }
     EXPECT_EQ(mismatches, 0);
 }
 
+TEST(DecimalDigits, SignificantDigitsAgreeWithTheStandardConversion) {
+    // Counts of one digit and more.
+    const auto actual = [](double v, int count) { return count ? actualScientific(v, count) : ""; };
+    const auto expected = [](double v, int count) { return count ? expectedScientific(v, count) : ""; };
+    expectAgreement("significant digits", std::numeric_limits<double>::infinity(), actual, expected);
+}
+
 TEST(DecimalDigits, FixedNotationAgreesWithTheStandardConversion) {
-    int mismatches = 0;
-    for (double v : testValues()) {
-        if (v > 1e17) v = std::fmod(v, 1e17);
-        for (int decimals = 0; decimals <= 17; ++decimals) {
-            if (actualFixed(v, decimals) == expectedFixed(v, decimals)) continue;
-            if (++mismatches <= 10) ADD_FAILURE() << v << " with " << decimals << " decimals: " << actualFixed(v, decimals)
-                                                 << ", expected " << expectedFixed(v, decimals);
-        }
-    }
-    EXPECT_EQ(mismatches, 0);
+    expectAgreement("decimals", 1e17, actualFixed, expectedFixed);
 }
 
 TEST(DecimalDigits, FixedNotationReportsATextThatDoesNotFit) {
