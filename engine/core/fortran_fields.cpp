@@ -59,14 +59,20 @@ void appendInteger(TextBuffer& out, long long value, int width, int minDigits) {
     const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, size).ptr;
     const std::size_t count = static_cast<std::size_t>(digitsEnd - digits);
     const std::size_t zeros = minDigits > 0 && count < static_cast<std::size_t>(minDigits) ? minDigits - count : 0;
-    if ((value < 0 ? 1 : 0) + zeros + count > static_cast<std::size_t>(width)) return appendStars(out, width);
-    char text[kBlock + sizeof digits];
-    char* p = text;
-    if (value < 0) *p++ = '-';
-    std::memset(p, '0', zeros);  // fewer than the width, which fits
-    p += zeros;
-    std::memcpy(p, digits, count);
-    appendJustified(out, text, p + count, text + sizeof text, width);
+    const std::size_t length = (value < 0 ? 1 : 0) + zeros + count;
+    if (length > static_cast<std::size_t>(width)) return appendStars(out, width);
+    if (length <= kBlock) {
+        char text[2 * kBlock];
+        char* p = text;
+        if (value < 0) *p++ = '-';
+        std::memset(p, '0', zeros);
+        std::memcpy(p + zeros, digits, count);
+        return appendJustified(out, text, text + length, text + sizeof text, width);
+    }
+    out.appendBlanks(static_cast<std::size_t>(width) - length);
+    if (value < 0) out += '-';
+    out.append(zeros, '0');
+    out.append(std::string_view(digits, count));
 }
 
 void appendFixed(TextBuffer& out, double value, int width, int decimals) {

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"(F4.3)", -0.5, "****"}, FieldCase{"(F6.2)", 1234.567, "******"},
         FieldCase{"(F6.3)", -0.0001, "-0.000"}, FieldCase{"(F10.2)", 1e300, "**********"},
         FieldCase{"(I3)", 42, " 42"}, FieldCase{"(I2)", 100, "**"}, FieldCase{"(I4)", -7, "  -7"},
-        FieldCase{"(I2.2)", 5, "05"}, FieldCase{"(I4.3)", 7, " 007"}));
+        FieldCase{"(I2.2)", 5, "05"}, FieldCase{"(I4.3)", 7, " 007"},
+        FieldCase{"(I45.40)", -7, "    -0000000000000000000000000000000000000007"}));
 
 TEST(FormatLines, SlashesLiteralsRepeatsAndBlanks) {
     EXPECT_EQ(joined(formatLines("(/,/,6X,5 \"*\",/)", {})), "||      *****|");
