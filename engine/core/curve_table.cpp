@@ -41,7 +41,7 @@ CurveLine lineThrough(const std::vector<CurvePoint>& pts, size_t j, bool offCurv
 
 // The segment that holds y, given the first point k >= 1 with y <= its deflection
 // (n when there is none); the end segments are extended, off the curve.
-CurveLine lineForFirstPointAtOrAbove(const std::vector<CurvePoint>& pts, size_t k, double y) {
+inline CurveLine lineForFirstPointAtOrAbove(const std::vector<CurvePoint>& pts, size_t k, double y) {
     const size_t n = pts.size();
     if (k == n) return lineThrough(pts, n - 2, true);
     if (y >= pts[0].y) return lineThrough(pts, k - 1, false);

@@ -46,7 +46,7 @@ constexpr char kDigitPairs[] =
 // it lands on the half itself: then the part the rounding took away, which a
 // fused multiply-add gives exactly, tells the side. False for an exact tie,
 // which the standard conversion settles.
-bool nearestInteger(double magnitude, int power, double scaled, std::uint64_t& nearest) {
+inline bool nearestInteger(double magnitude, int power, double scaled, std::uint64_t& nearest) {
     // Through a signed integer, which the processor converts in one step.
     const std::int64_t whole = static_cast<std::int64_t>(scaled);
     nearest = static_cast<std::uint64_t>(whole);
@@ -65,7 +65,7 @@ bool nearestInteger(double magnitude, int power, double scaled, std::uint64_t& n
 
 // floor(log10(magnitude)) or one less, from the binary exponent; false for
 // subnormal values.
-bool decimalExponentEstimate(double magnitude, int& estimate) {
+inline bool decimalExponentEstimate(double magnitude, int& estimate) {
     const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff);
     if (biased == 0) return false;
     const int binary = biased - 1023;   // magnitude = 1.f x 2^binary

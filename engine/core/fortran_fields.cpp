@@ -22,7 +22,7 @@ void appendStars(TextBuffer& out, int width) { out.append(static_cast<std::size_
 // field with asterisks when the text does not fit. `limit` ends the memory
 // that may be read from text on: with a block of it, a field is written in
 // two fixed-size copies, the part past the field given back.
-void appendJustified(TextBuffer& out, const char* text, const char* end, const char* limit, int width) {
+inline void appendJustified(TextBuffer& out, const char* text, const char* end, const char* limit, int width) {
     const std::size_t length = static_cast<std::size_t>(end - text);
     const std::size_t room = static_cast<std::size_t>(width);
     if (length > room) return appendStars(out, width);
