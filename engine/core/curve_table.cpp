@@ -66,7 +66,26 @@ CurveLine linearise(const SoilCurve& curve, double y) {
 }
 
 CurveLineFinder::CurveLineFinder(const SoilCurve& curve)
-    : curve_(&curve), ascending_(curve.points.size() > 2 && deflectionsAscend(curve.points)) {}
+    : curve_(&curve), ascending_(curve.points.size() > 2 && deflectionsAscend(curve.points)) {
+    if (!ascending_) return;
+    segments_.reserve(curve.points.size() - 1);
+    for (size_t j = 0; j + 1 < curve.points.size(); ++j) segments_.push_back(lineThrough(curve.points, j, false));
+}
+
+CurveLine CurveLineFinder::lineForFirstPointAtOrAbove(std::size_t k, double y) const {
+    const size_t n = curve_->points.size();
+    CurveLine line;
+    if (k == n) {
+        line = segments_[n - 2];
+        line.offCurve = true;
+    } else if (y >= curve_->points[0].y) {
+        line = segments_[k - 1];
+    } else {
+        line = segments_[0];
+        line.offCurve = true;
+    }
+    return line;
+}
 
 // The first point from the second on with y <= its deflection (the count of
 // points when there is none), by halving the range without branches.
@@ -83,7 +102,7 @@ std::size_t CurveLineFinder::firstPointAtOrAbove(double y) const {
 
 CurveLine CurveLineFinder::at(double y) const {
     if (!ascending_ || std::isnan(y)) return linearise(*curve_, y);
-    return lineForFirstPointAtOrAbove(curve_->points, firstPointAtOrAbove(y), y);
+    return lineForFirstPointAtOrAbove(firstPointAtOrAbove(y), y);
 }
 
 CurveLine CurveLineFinder::at(double y, std::size_t& guess) const {
@@ -93,7 +112,7 @@ CurveLine CurveLineFinder::at(double y, std::size_t& guess) const {
     const size_t k = guess;
     const bool right = k >= 1 && k <= n && (k == 1 || pts[k - 1].y < y) && (k == n || y <= pts[k].y);
     if (!right) guess = firstPointAtOrAbove(y);
-    return lineForFirstPointAtOrAbove(pts, guess, y);
+    return lineForFirstPointAtOrAbove(guess, y);
 }
 
 }  // namespace korvex

@@ -38,9 +38,10 @@ struct CurveLine {
 CurveLine linearise(const SoilCurve& curve, double y);
 
 // linearise() for one curve at many deflections. A curve whose deflections
-// ascend (generated curves, and user curves as they should be given) finds
-// the segment by bisection; any other curve is searched point by point, so
-// that every curve gets the very line linearise() gives.
+// ascend (generated curves, and user curves as they should be given) holds
+// the lines of its segments, worked out once, and finds the segment by
+// bisection; any other curve is searched point by point, so that every curve
+// gets the very line linearise() gives.
 class CurveLineFinder {
 public:
     explicit CurveLineFinder(const SoilCurve& curve);
@@ -53,9 +54,11 @@ public:
 
 private:
     std::size_t firstPointAtOrAbove(double y) const;
+    CurveLine lineForFirstPointAtOrAbove(std::size_t k, double y) const;
 
     const SoilCurve* curve_;
     bool ascending_;
+    std::vector<CurveLine> segments_;  // of an ascending curve: segment j through points j and j + 1
 };
 
 }  // namespace korvex
