@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace korvex::fortran {
 namespace {
@@ -63,13 +64,52 @@ inline bool nearestInteger(double magnitude, int power, double scaled, std::uint
     return true;
 }
 
-// floor(log10(magnitude)) or one less, from the binary exponent; false for
+// Divisions by 10^power are done as multiplications by the double nearest
+// to 10^-power for values of at most this many digits: the product then lies
+// within 3e-8 of the exact quotient, and a quotient nearer than
+// kQuotientMargin to a half is settled exactly.
+constexpr int kMostQuotientDigits = 8;
+constexpr double kQuotientMargin = 1e-7;
+constexpr double kReciprocalPowers[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                        1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                        1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+
+// The nearest integer to the exact quotient magnitude / 10^power (at most
+// kMostQuotientDigits digits), from `scaled`, the product by the reciprocal.
+// False for an exact tie.
+inline bool nearestQuotient(double magnitude, int power, double scaled, std::uint64_t& nearest) {
+    const std::int64_t whole = static_cast<std::int64_t>(scaled);
+    nearest = static_cast<std::uint64_t>(whole);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction > 0.5 - kQuotientMargin && fraction < 0.5 + kQuotientMargin) {
+        // The sign of magnitude - (whole + 1/2) x 10^power, rounded once.
+        const double left = std::fma(-(static_cast<double>(whole) + 0.5), kExactPowers[power], magnitude);
+        if (left == 0.0) return false;
+        if (left > 0.0) ++nearest;
+    } else if (fraction > 0.5) {
+        ++nearest;
+    }
+    return true;
+}
+
+// Powers of ten as the doubles nearest to them, 10^-30 to 10^30.
+constexpr int kSmallestNearPower = -30;
+constexpr double kNearPowers[] = {
+    1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15,
+    1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
+    1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,
+    1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30};
+
+// floor(log10(magnitude)), from the binary exponent and one comparison; off
+// by one only right at a power of ten, which the callers allow for. False for
 // subnormal values.
 inline bool decimalExponentEstimate(double magnitude, int& estimate) {
     const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff);
     if (biased == 0) return false;
     const int binary = biased - 1023;   // magnitude = 1.f x 2^binary
-    estimate = (binary * 78913) >> 18;  // floor(binary x log10(2))
+    estimate = (binary * 78913) >> 18;  // floor(binary x log10(2)): floor(log10(magnitude)) or one less
+    const int next = estimate + 1 - kSmallestNearPower;
+    if (next >= 0 && next < static_cast<int>(std::size(kNearPowers)) && magnitude >= kNearPowers[next]) ++estimate;
     return true;
 }
 
@@ -98,18 +138,30 @@ SignificantDigits exactSignificantDigits(double magnitude, int count, char* digi
     return result;
 }
 
+// magnitude x 10^power, a quotient of few digits by the reciprocal (see
+// nearestQuotient), anything else in one rounding; false beyond the exact powers.
+inline bool scaleForDigits(double magnitude, int power, int count, double& scaled) {
+    if (power < 0 && -power <= kLargestExactPowerOfTen && count <= kMostQuotientDigits) {
+        scaled = magnitude * kReciprocalPowers[-power];
+        return true;
+    }
+    return scaleByPowerOfTen(magnitude, power, scaled);
+}
+
 // See nearestDigits().
 inline bool roundToDigits(double magnitude, int count, std::uint64_t& digits, int& exponent) {
     double scaled = 0;
     if (count < 1 || count > kMostQuickDigits || !decimalExponentEstimate(magnitude, exponent)) return false;
     int power = count - 1 - exponent;
-    if (!scaleByPowerOfTen(magnitude, power, scaled)) return false;
+    if (!scaleForDigits(magnitude, power, count, scaled)) return false;
     if (scaled >= kExactPowers[count]) {  // the estimate was one short
         ++exponent;
         --power;
-        if (!scaleByPowerOfTen(magnitude, power, scaled) || scaled >= kExactPowers[count]) return false;
+        if (!scaleForDigits(magnitude, power, count, scaled) || scaled >= kExactPowers[count]) return false;
     }
-    if (!nearestInteger(magnitude, power, scaled, digits)) return false;
+    const bool rounded = power < 0 && count <= kMostQuotientDigits ? nearestQuotient(magnitude, -power, scaled, digits)
+                                                                   : nearestInteger(magnitude, power, scaled, digits);
+    if (!rounded) return false;
     if (digits == kIntegerPowers[count]) {  // rounding carried into a new digit
         digits /= 10;
         ++exponent;

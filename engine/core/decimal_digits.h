@@ -1,11 +1,13 @@
 // Decimal digits of a double, correctly rounded to a given number of digits,
 // exactly as the standard library's precision-limited conversions give them.
 //
-// Report fields carry three to eight digits. Scaling the value by an exact
-// power of ten costs a single rounding, which cannot carry the value across a
-// rounding half; where it lands on the half, a fused multiply-add gives the
-// side exactly. Only an exact tie, and values far beyond the report's range,
-// are left to the standard conversion.
+// Report fields carry three to eight digits. The value is scaled by a power
+// of ten, by a multiplication (a division is a multiplication by the nearest
+// reciprocal for values of few digits), which moves it by far less than the
+// distance between a whole number and a half. Where the scaled value lies on
+// or next to a half, a fused multiply-add tells the side exactly. Only an
+// exact tie, and values far beyond the report's range, are left to the
+// standard conversion.
 #pragma once
 
 #include <cstdint>
