@@ -1,5 +1,6 @@
-// Full runs of every shipped example: run file list, reading, analysis and
-// every output file, in a private folder per example.
+// Full runs of every shipped example and of the capacity-limit project: run
+// file list, reading, analysis and every output file, in a private folder per
+// project.
 #include "core/engine_run.h"
 
 #include <benchmark/benchmark.h>
@@ -13,27 +14,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void fullRun(benchmark::State& state, const std::string& example) {
+void fullRun(benchmark::State& state, const fs::path& project) {
     std::string pattern = (fs::temp_directory_path() / "korvex-bench-XXXXXX").string();
     const fs::path folder = mkdtemp(pattern.data());
-    fs::copy_file(fs::path(KORVEX_SOURCE_DIR) / "examples" / example, folder / "wall.rw5d");
+    fs::copy_file(project, folder / "wall.rw5d");
     std::ofstream(folder / "names.dat") << "2015.5.21\n\n\n0\nwall.rw5d\nwall.rw5o\nwall.rw5p\nwall.rw5r\n";
     for (auto _ : state) benchmark::DoNotOptimize(korvex::runEngine(21, folder));
     fs::remove_all(folder);
 }
 
-void registerExamples() {
-    for (const auto& entry : fs::directory_iterator(fs::path(KORVEX_SOURCE_DIR) / "examples")) {
-        if (entry.path().extension() != ".rw5d") continue;
-        const std::string name = entry.path().filename().string();
-        benchmark::RegisterBenchmark(("FullRun/" + name).c_str(), fullRun, name)->Unit(benchmark::kMillisecond);
-    }
+void registerProject(const fs::path& project) {
+    benchmark::RegisterBenchmark(("FullRun/" + project.filename().string()).c_str(), fullRun, project)
+        ->Unit(benchmark::kMillisecond);
+}
+
+void registerProjects() {
+    for (const auto& entry : fs::directory_iterator(fs::path(KORVEX_SOURCE_DIR) / "examples"))
+        if (entry.path().extension() == ".rw5d") registerProject(entry.path());
+    registerProject(fs::path(KORVEX_SOURCE_DIR) / "bench" / "capacity_limit.rw5d");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    registerExamples();
+    registerProjects();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

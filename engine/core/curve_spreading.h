@@ -16,10 +16,21 @@ struct CurveSpreadOptions {
     int excavationStation = -1;
 };
 
-// Adds the curves' loads to qw and stiffnesses to sw at the deflections y.
-// Returns whether a deflection lay off a curve. Throws DataError when an
-// interpolating curve is followed by one at a shallower station.
-bool addSoilCurves(const std::vector<SoilCurve>& curves, const StationArray& y, StationArray& qw, StationArray& sw,
-                   const CurveSpreadOptions& options);
+// The soil curves of a problem, each prepared once for the search of its
+// segments, spread over the stations at every iteration. Each station keeps
+// the segments its deflection lay on, as the guess for the next iteration.
+class SoilCurveSpreading {
+public:
+    explicit SoilCurveSpreading(const std::vector<SoilCurve>& curves);
+
+    // Adds the curves' loads to qw and stiffnesses to sw at the deflections y.
+    // Returns whether a deflection lay off a curve. Throws DataError when an
+    // interpolating curve is followed by one at a shallower station.
+    bool add(const StationArray& y, StationArray& qw, StationArray& sw, const CurveSpreadOptions& options);
+
+private:
+    std::vector<CurveLineFinder> curves_;
+    std::vector<std::size_t> segmentGuesses_;  // two per station: on the start and on the end curve of its span
+};
 
 }  // namespace korvex

@@ -6,6 +6,7 @@
 #include "core/analysis_model.h"
 #include "core/capacities.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace korvex {
@@ -35,5 +36,29 @@ struct CurveLine {
 };
 
 CurveLine linearise(const SoilCurve& curve, double y);
+
+// linearise() for one curve at many deflections. A curve whose deflections
+// ascend (generated curves, and user curves as they should be given) holds
+// the lines of its segments, worked out once, and finds the segment by
+// bisection; any other curve is searched point by point, so that every curve
+// gets the very line linearise() gives.
+class CurveLineFinder {
+public:
+    explicit CurveLineFinder(const SoilCurve& curve);
+    CurveLine at(double y) const;
+    // The same with a guess of the segment, kept by the caller between
+    // calls: a station's deflection mostly stays on the segment it was on in
+    // the iteration before. The guess is checked, and corrected when wrong.
+    CurveLine at(double y, std::size_t& guess) const;
+    const SoilCurve& curve() const { return *curve_; }
+
+private:
+    std::size_t firstPointAtOrAbove(double y) const;
+    CurveLine lineForFirstPointAtOrAbove(std::size_t k, double y) const;
+
+    const SoilCurve* curve_;
+    bool ascending_;
+    std::vector<CurveLine> segments_;  // of an ascending curve: segment j through points j and j + 1
+};
 
 }  // namespace korvex

@@ -1,5 +1,6 @@
 #include "core/engine_run.h"
 
+#include "core/file_text.h"
 #include "core/list_reader.h"
 #include "core/printable_text.h"
 #include "core/problem_analysis.h"
@@ -9,21 +10,11 @@
 #include "core/run_file_list.h"
 #include "korvex_shared.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 namespace korvex {
 namespace {
-
-std::string readWholeFile(const std::filesystem::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Writes a data error in the layout the report uses for it.
 void writeDataError(RunContext& ctx, const std::string& rawMessage) {
@@ -92,7 +83,7 @@ std::filesystem::path shownDataFile(const std::filesystem::path& data) {
 }
 
 struct ResultFile {
-    std::ofstream& stream;
+    OutputFile& stream;
     const std::filesystem::path& path;
     const char* name;
 };
@@ -109,10 +100,9 @@ std::vector<ResultFile> resultFiles(RunContext& ctx) {
 bool createResultFiles(RunContext& ctx) {
     bool created = true;
     for (ResultFile& file : resultFiles(ctx)) {
-        file.stream.open(file.path, std::ios::binary | std::ios::trunc);
-        if (file.stream.is_open()) continue;
+        if (file.stream.open(file.path)) continue;
         std::cerr << " CANNOT CREATE THE " << file.name << " " << file.path.string() << "\n";
-        if (ctx.reportFile.is_open())
+        if (ctx.reportFile)
             writeDataError(ctx, std::string("CANNOT CREATE THE ") + file.name + " " + file.path.string());
         created = false;
     }
@@ -124,9 +114,8 @@ bool createResultFiles(RunContext& ctx) {
 bool closeResultFiles(RunContext& ctx) {
     bool written = true;
     for (ResultFile& file : resultFiles(ctx)) {
-        if (!file.stream.is_open()) continue;
-        file.stream.close();
-        if (!file.stream.fail()) continue;
+        if (!file.stream.isOpen()) continue;
+        if (file.stream.close()) continue;
         std::cerr << " CANNOT WRITE THE " << file.name << " " << file.path.string() << "\n";
         written = false;
     }
@@ -165,8 +154,8 @@ int runEngine(int interfaceCode, const std::filesystem::path& workDir) {
     ctx.plotPath = names.plot;
     ctx.notesPath = names.notes;
 
-    bool dataRead = false;
-    std::string text = readWholeFile(names.data, dataRead);
+    std::string text;
+    const bool dataRead = readFileText(names.data, text);
     if (!createResultFiles(ctx)) {
         closeResultFiles(ctx);
         return shared::kResultFileFailed;

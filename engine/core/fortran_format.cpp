@@ -1,10 +1,12 @@
-#include "fortran_format.h"
+#include "core/fortran_format.h"
+
+#include "core/fortran_fields.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 namespace korvex::fortran {
@@ -186,48 +188,34 @@ private:
     }
 };
 
-std::string stars(int width) { return std::string(static_cast<size_t>(width), '*'); }
-
-std::string rightJustify(const std::string& s, int width) {
-    if (static_cast<int>(s.size()) > width) return stars(width);
-    return std::string(static_cast<size_t>(width) - s.size(), ' ') + s;
-}
-
-// Executes a parsed format over a list of values.
+// Executes a parsed format over a list of values, appending its lines to a text.
 class Executor {
 public:
-    Executor(const std::vector<Value>& values) : values_(values) {}
+    Executor(TextBuffer& out, std::span<const Value> values) : out_(out), values_(values) {}
 
-    std::vector<std::string> run(const Node& root) {
+    void run(const Node& root) {
         bool stopped = runGroup(root);
         // Values left at the end of the format: new line, revert to the last top-level group.
         while (!stopped && next_ < values_.size()) {
             const size_t before = next_;
-            newLine();
+            out_ += '\n';
             const Node* revert = lastGroup(root);
             stopped = revert ? runRepeatedGroup(*revert) : runGroup(root);
             if (next_ == before) break;  // format without data descriptors
         }
-        lines_.push_back(current_);
-        return lines_;
+        out_ += '\n';
     }
 
 private:
-    const std::vector<Value>& values_;
+    TextBuffer& out_;
+    std::span<const Value> values_;
     size_t next_ = 0;
     int scale_ = 0;
-    std::string current_;
-    std::vector<std::string> lines_;
 
     static const Node* lastGroup(const Node& root) {
         for (auto it = root.children.rbegin(); it != root.children.rend(); ++it)
             if (it->kind == Node::Kind::Group) return &*it;
         return nullptr;
-    }
-
-    void newLine() {
-        lines_.push_back(current_);
-        current_.clear();
     }
 
     bool runRepeatedGroup(const Node& group) {
@@ -244,163 +232,120 @@ private:
                 if (runRepeatedGroup(n)) return true;
                 break;
             case Node::Kind::Slash:
-                newLine();
+                out_ += '\n';
                 break;
             case Node::Kind::Blanks:
-                current_.append(static_cast<size_t>(n.width), ' ');
+                out_.appendBlanks(static_cast<size_t>(n.width));
                 break;
             case Node::Kind::Scale:
                 scale_ = n.width;
                 break;
             case Node::Kind::Literal:
-                for (int r = 0; r < n.repeat; ++r) current_ += n.literal;
+                for (int r = 0; r < n.repeat; ++r) out_ += n.literal;
                 break;
             default:
                 for (int r = 0; r < n.repeat; ++r) {
                     if (next_ >= values_.size()) return true;
-                    current_ += field(n, values_[next_++]);
+                    field(n, values_[next_++]);
                 }
             }
         }
         return false;
     }
 
-    std::string field(const Node& n, const Value& v) const {
+    void field(const Node& n, const Value& v) {
         switch (n.kind) {
         case Node::Kind::Integer:
-            return formatI(v.integer(), n.width, n.decimals);
+            return appendInteger(out_, v.integer(), n.width, n.decimals);
         case Node::Kind::Fixed:
-            return formatF(v.real() * std::pow(10.0, scale_), n.width, n.decimals);
+            return appendFixed(out_, scale_ == 0 ? v.real() : v.real() * std::pow(10.0, scale_), n.width, n.decimals);
         case Node::Kind::Exponent:
-            return formatE(v.real(), n.width, n.decimals, scale_, n.letter);
-        default: {
-            std::string s(v.text());
-            if (n.width == 0) return s;
-            if (static_cast<int>(s.size()) >= n.width) return s.substr(0, static_cast<size_t>(n.width));
-            return std::string(static_cast<size_t>(n.width) - s.size(), ' ') + s;
-        }
+            return appendExponent(out_, v.real(), n.width, n.decimals, scale_, n.letter);
+        default:
+            return appendText(out_, v.text(), n.width);
         }
     }
 };
 
-}  // namespace
-
-std::string formatI(long long value, int width, int minDigits) {
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string s;
-    if (value < 0) s += '-';
-    if (static_cast<int>(digits.size()) < minDigits) s.append(static_cast<size_t>(minDigits) - digits.size(), '0');
-    s += digits;
-    return rightJustify(s, width);
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\n', start);
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
+}  // namespace
+
 std::string formatF(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return stars(width);
-    char buf[512];
-    // A minus sign is kept for a negative value that rounds to zero; negative zero has none.
-    const bool negative = value < 0.0;
-    buf[0] = '-';
-    char* const start = negative ? buf + 1 : buf;
-    const auto written = std::to_chars(start, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) return stars(width);
-    std::string s(buf, written.ptr);
-    if (static_cast<int>(s.size()) > width) {
-        // The leading zero of a value below one is optional.
-        const size_t zero = negative ? 1 : 0;
-        if (s.size() > zero + 1 && s[zero] == '0' && s[zero + 1] == '.') s.erase(zero, 1);
-    }
-    return rightJustify(s, width);
+    TextBuffer s;
+    appendFixed(s, value, width, decimals);
+    return s.str();
 }
 
 std::string formatE(double value, int width, int decimals, int scale, char letter) {
-    if (!std::isfinite(value)) return stars(width);
-    // Digits of the mantissa: scale digits before the point (0 or 1 here), decimals after it.
-    const int significant = scale > 0 ? decimals + 1 : decimals;
-    int exponent = 0;
-    std::string digits;
-    if (value == 0.0) {
-        digits.assign(static_cast<size_t>(significant), '0');
-    } else {
-        char buf[64];
-        const auto written =
-            std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
-        // buf: d.ddde±xx
-        std::string b(buf, written.ptr);
-        const size_t e = b.find('e');
-        for (size_t i = 0; i < e; ++i)
-            if (b[i] != '.') digits += b[i];
-        exponent = std::atoi(b.c_str() + e + 1) + 1;  // value = 0.digits x 10^exponent
-    }
-    std::string mantissa;
-    if (scale > 0) {
-        mantissa = digits.substr(0, 1) + "." + digits.substr(1);
-        if (value != 0.0) exponent -= 1;
-    } else {
-        mantissa = "0." + digits;
-    }
-    const int absExp = exponent < 0 ? -exponent : exponent;
-    std::string expText;
-    if (absExp <= 99) {
-        expText = std::string(1, letter) + (exponent < 0 ? '-' : '+') + (absExp < 10 ? "0" : "") + std::to_string(absExp);
-    } else if (absExp <= 999) {
-        expText = std::string(1, exponent < 0 ? '-' : '+') + std::to_string(absExp);
-    } else {
-        return stars(width);
-    }
-    std::string s = (value < 0.0 ? "-" : "") + mantissa + expText;
-    if (static_cast<int>(s.size()) > width && scale <= 0) {
-        const size_t zero = value < 0.0 ? 1 : 0;
-        s.erase(zero, 1);  // drop the optional leading zero
-    }
-    return rightJustify(s, width);
+    TextBuffer s;
+    appendExponent(s, value, width, decimals, scale, letter);
+    return s.str();
 }
 
-std::vector<std::string> formatLines(std::string_view format, const std::vector<Value>& values) {
+std::vector<std::string> formatLines(std::string_view format, std::initializer_list<Value> values) {
     const Node root = Parser(format).parse();
-    return Executor(values).run(root);
+    TextBuffer text;
+    Executor(text, values).run(root);
+    return splitLines(text.view());
 }
 
 FormatCache::FormatCache() = default;
 FormatCache::~FormatCache() = default;
 
 const detail::FormatNode& FormatCache::parsed(std::string_view format) {
+    // Literals lie at least a few bytes apart; the low bits of the address carry little.
+    const auto address = reinterpret_cast<std::uintptr_t>(format.data());
+    ByAddress& known = byAddress_[(address >> 3) % kAddressSlots];
+    if (known.address == format.data() && known.text == format) return *known.node;
     auto found = formats_.find(format);
     if (found == formats_.end())
         found = formats_.emplace(std::string(format), std::make_unique<Node>(Parser(format).parse())).first;
-    return *found->second;
+    known = {format.data(), found->first, found->second.get()};
+    return *known.node;
 }
 
-std::vector<std::string> formatLines(std::string_view format, std::initializer_list<Value> values) {
-    return formatLines(format, std::vector<Value>(values));
+void FormattedWriter::recordEnded() {
+    if (file_ != nullptr) {
+        file_->recordEnded();
+    } else {
+        stream_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+        pending_.clear();
+    }
 }
 
 void FormattedWriter::write(std::string_view format, std::initializer_list<Value> values) {
-    write(format, std::vector<Value>(values));
-}
-
-void FormattedWriter::write(std::string_view format, const std::vector<Value>& values) {
-    for (const std::string& l : Executor(values).run(formats_.parsed(format))) *out_ << l << '\n';
-}
-
-std::string listReal(double value) {
-    char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, result.ptr);
+    Executor(text(), values).run(formats_.parsed(format));
+    recordEnded();
 }
 
 void FormattedWriter::list(std::initializer_list<Value> values) {
+    TextBuffer& out = text();
     for (const Value& v : values) {
-        *out_ << ' ';
+        out += ' ';
         if (v.kind() == Value::Kind::Real)
-            *out_ << listReal(v.real());
+            appendShortestReal(out, v.real());
         else if (v.kind() == Value::Kind::Integer)
-            *out_ << v.integer();
+            appendDecimal(out, v.integer());
         else
-            *out_ << v.text();
+            out += v.text();
     }
-    *out_ << '\n';
+    out += '\n';
+    recordEnded();
 }
 
-void FormattedWriter::line(std::string_view text) { *out_ << text << '\n'; }
+void FormattedWriter::line(std::string_view text) {
+    this->text().append(text);
+    this->text() += '\n';
+    recordEnded();
+}
 
 }  // namespace korvex::fortran

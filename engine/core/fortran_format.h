@@ -10,6 +10,9 @@
 // last top-level group (or to its beginning).
 #pragma once
 
+#include "core/output_file.h"
+
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -46,23 +49,21 @@ private:
 
 // Applies a format to values; returns the lines it produces, without line ends.
 std::vector<std::string> formatLines(std::string_view format, std::initializer_list<Value> values);
-std::vector<std::string> formatLines(std::string_view format, const std::vector<Value>& values);
 
-// Single-field helpers, also used by the field-based writers.
-std::string formatI(long long value, int width, int minDigits = 0);
+// Single fields, for messages that quote a value.
 std::string formatF(double value, int width, int decimals);
 // Exponent form; scale 0 gives 0.ddd mantissa, scale 1 gives d.ddd (1P).
 std::string formatE(double value, int width, int decimals, int scale = 0, char letter = 'E');
-
-// Shortest decimal text that reads back to the same double ("1.5", "1e-07").
-std::string listReal(double value);
 
 namespace detail {
 struct FormatNode;
 }
 
 // Formats parsed once and kept for the writer's lifetime: a report writes the
-// same few formats for every station and curve point.
+// same few formats for every station and curve point. Formats are nearly
+// always string literals, so a small table indexed by the address of their
+// text finds them; the text is then compared to be sure that the address
+// still holds the same format.
 class FormatCache {
 public:
     FormatCache();
@@ -70,24 +71,37 @@ public:
     const detail::FormatNode& parsed(std::string_view format);
 
 private:
+    struct ByAddress {
+        const char* address = nullptr;
+        std::string_view text;  // the key of `formats_`
+        const detail::FormatNode* node = nullptr;
+    };
+    static constexpr std::size_t kAddressSlots = 256;
     std::map<std::string, std::unique_ptr<detail::FormatNode>, std::less<>> formats_;
+    std::array<ByAddress, kAddressSlots> byAddress_{};
 };
 
-// A text file written line by line with formats.
+// A text file written record by record with formats. Records written to an
+// output file gather in its buffer; records written to a stream reach it as
+// each record ends.
 class FormattedWriter {
 public:
-    explicit FormattedWriter(std::ostream& out) : out_(&out) {}
+    explicit FormattedWriter(OutputFile& file) : file_(&file) {}
+    explicit FormattedWriter(std::ostream& out) : stream_(&out) {}
     void write(std::string_view format, std::initializer_list<Value> values = {});
-    void write(std::string_view format, const std::vector<Value>& values);
     // Writes a free-format record: each value preceded by a blank, integers in
     // plain decimal, reals in the shortest form that reads back to the same double.
     void list(std::initializer_list<Value> values);
     // Writes a line as it stands.
     void line(std::string_view text = {});
-    std::ostream& stream() { return *out_; }
 
 private:
-    std::ostream* out_;
+    TextBuffer& text() { return file_ != nullptr ? file_->text() : pending_; }
+    void recordEnded();
+
+    OutputFile* file_ = nullptr;
+    std::ostream* stream_ = nullptr;
+    TextBuffer pending_;  // the record on its way to the stream
     FormatCache formats_;
 };
 

@@ -1,6 +1,9 @@
-#include "list_reader.h"
+#include "core/list_reader.h"
+
+#include "core/decimal_reading.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -12,33 +15,65 @@ bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 // A decimal number as Fortran writes it: digits, sign, point and exponent letter only
 // (no hexadecimal, infinity or not-a-number spellings).
-bool isDecimalNumber(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789+-.eEdD") == std::string::npos;
+bool isDecimalCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
+bool isDecimalNumber(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!isDecimalCharacter(c)) return false;
+    return true;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string l = text.substr(start, end - start);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(std::move(l));
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view l = text.substr(start, end - start);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        lines.push_back(l);
         start = end + 1;
     }
     return lines;
 }
 
+// The sign a number may start with: from_chars takes a minus sign only.
+const char* afterPlusSign(const char* first, const char* last) {
+    if (first != last && *first == '+' && first + 1 != last && first[1] != '+' && first[1] != '-') return first + 1;
+    return first;
+}
+
+// A decimal number read straight from the data text; false where the
+// standard conversion must decide (a spelling it may take otherwise, a value
+// beyond the range of double).
+bool quickReal(std::string_view word, double& value) {
+    char text[64];
+    if (word.size() > sizeof text || !isDecimalNumber(word)) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        text[i] = word[i] == 'D' || word[i] == 'd' ? 'E' : word[i];  // Fortran double-precision exponent letter
+    const char* const end = text + word.size();
+    const auto [ptr, ec] = readDecimal(afterPlusSign(text, end), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+bool quickInteger(std::string_view word, int& value) {
+    const char* const end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(afterPlusSign(word.data(), end), end, value);
+    return ec == std::errc() && ptr == end && !word.empty();
+}
+
 }  // namespace
 
-ListReader::ListReader(std::string text) : lines_(splitLines(text)) {}
+ListReader::ListReader(std::string text) : text_(std::move(text)), lines_(splitLines(text_)) {}
 
 std::string ListReader::readLine(std::string_view what) {
     if (atEnd())
         throw DataError("THE DATA FILE ENDS BEFORE " + std::string(what) + " (LINE " +
                         std::to_string(nextLineNumber()) + ")");
-    return lines_[next_++];
+    return std::string(lines_[next_++]);
 }
 
 ListReader::Read::Read(ListReader& reader, std::string_view what)
@@ -56,13 +91,13 @@ void ListReader::Read::finish() {
 std::string_view ListReader::Read::nextWord() {
     for (;;) {
         if (line_ >= reader_.lines_.size())
-            throw DataError("THE DATA FILE ENDS INSIDE " + what_ + " (LINE " + std::to_string(line_ + 1) + ")");
-        const std::string& l = reader_.lines_[line_];
+            throw DataError("THE DATA FILE ENDS INSIDE " + std::string(what_) + " (LINE " + std::to_string(line_ + 1) + ")");
+        const std::string_view l = reader_.lines_[line_];
         while (column_ < l.size() && isSeparator(l[column_])) ++column_;
         if (column_ < l.size()) {
             const size_t start = column_;
             while (column_ < l.size() && !isSeparator(l[column_])) ++column_;
-            return std::string_view(l).substr(start, column_ - start);
+            return l.substr(start, column_ - start);
         }
         ++line_;
         column_ = 0;
@@ -70,12 +105,14 @@ std::string_view ListReader::Read::nextWord() {
 }
 
 void ListReader::Read::fail(std::string_view word, const char* expected) const {
-    throw DataError("INVALID VALUE '" + std::string(word) + "' IN " + what_ + " (LINE " +
+    throw DataError("INVALID VALUE '" + std::string(word) + "' IN " + std::string(what_) + " (LINE " +
                     std::to_string(line_ + 1) + "): " + expected + " EXPECTED");
 }
 
 double ListReader::Read::real() {
     const std::string_view word = nextWord();
+    double quick = 0;
+    if (quickReal(word, quick)) return quick;
     std::string text(word);
     for (char& c : text)
         if (c == 'D' || c == 'd') c = 'E';  // Fortran double-precision exponent letter
@@ -88,6 +125,8 @@ double ListReader::Read::real() {
 
 int ListReader::Read::integer() {
     const std::string_view word = nextWord();
+    int quick = 0;
+    if (quickInteger(word, quick)) return quick;
     std::string text(word);
     char* end = nullptr;
     errno = 0;

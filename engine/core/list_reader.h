@@ -22,12 +22,15 @@ public:
 class ListReader {
 public:
     explicit ListReader(std::string text);
+    ListReader(const ListReader&) = delete;  // the lines point into the text held here
+    ListReader& operator=(const ListReader&) = delete;
 
     // Reads the next line whole (a text record); the file must not be at its end.
     std::string readLine(std::string_view what);
 
     // One list-directed read: construct, take values, then finish() passes over
-    // the rest of the last line used.
+    // the rest of the last line used. `what` names the record in messages; it
+    // must outlive the read (a literal).
     class Read {
     public:
         Read(ListReader& reader, std::string_view what);
@@ -40,7 +43,7 @@ public:
         std::string_view nextWord();
         [[noreturn]] void fail(std::string_view word, const char* expected) const;
         ListReader& reader_;
-        std::string what_;
+        std::string_view what_;
         size_t line_;
         size_t column_ = 0;
         bool finished_ = false;
@@ -53,7 +56,8 @@ public:
     bool atEnd() const { return next_ >= lines_.size(); }
 
 private:
-    std::vector<std::string> lines_;
+    std::string text_;
+    std::vector<std::string_view> lines_;  // without their line ends
     size_t next_ = 0;
 };
 

@@ -46,13 +46,14 @@ IterationOutcome solveNonlinear(const WallModel& m, StationArray& y, fortran::Fo
     StationArray reference(wall.ni);
     StationArray qw(wall.ni), sw(wall.ni);
     BeamSolver solver(wall.ni);
+    SoilCurveSpreading curves(m.curves);
     notes.write("(/,/,/,\"     ITERATION MONITOR DATA\",/,\"     ----------------------\")");
 
     IterationOutcome out;
     for (out.iteration = 1;; ++out.iteration) {
         qw.values() = t.q.values();
         sw.values() = t.s.values();
-        out.offCurve = addSoilCurves(m.curves, y, qw, sw, m.curveOptions);
+        out.offCurve = curves.add(y, qw, sw, m.curveOptions);
         const SolveCounts counts = solver.solve({wall.dx, t.ei, qw, sw, t.t, t.r, t.p}, m.boundary, y, wall.ymax, wall.tol);
         refuseNonFiniteDeflections(y, out.iteration);
         out.exceeding = counts.exceeding;

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/fortran_format.h"
+#include "core/output_file.h"
 
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,7 @@ struct RunContext {
     std::string version;  // line 1 of the run file list (12 characters)
     std::filesystem::path dataPath, reportPath, plotPath, notesPath;
 
-    std::ofstream reportFile, plotFile, notesFile;
+    OutputFile reportFile, plotFile, notesFile;
     fortran::FormattedWriter report{reportFile};
     fortran::FormattedWriter plot{plotFile};
     fortran::FormattedWriter notes{notesFile};

@@ -1,15 +1,15 @@
 #include "earth_pressure/earth_pressure_generator.h"
 
+#include "core/file_text.h"
 #include "core/list_reader.h"
+#include "core/output_file.h"
 #include "earth_pressure/method_constants.h"
 #include "earth_pressure/pressure_distribution.h"
 #include "earth_pressure/soil_profile.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace korvex {
@@ -237,14 +237,13 @@ void writeWaterPressures(fortran::FormattedWriter& out, const SoilProfile& profi
 }
 
 void writeEarthPressureFile(const std::filesystem::path& path, const PressureTable& table) {
-    std::ofstream file(path, std::ios::out | std::ios::trunc);
-    if (!file) throw DataError("ERROR -- THE EARTH-PRESSURE FILE " + path.string() + " CANNOT BE CREATED");
+    OutputFile file;
+    if (!file.open(path)) throw DataError("ERROR -- THE EARTH-PRESSURE FILE " + path.string() + " CANNOT BE CREATED");
     fortran::FormattedWriter out(file);
     out.list({static_cast<long long>(table.rows.size())});
     for (const PressureRow& r : table.rows)
         out.write("(5X,E10.3,4X,E10.3,4X,E10.3,4X,E10.3)", {r.depth, r.total, r.soil, r.surcharge});
-    file.flush();
-    if (!file) throw DataError("ERROR -- THE EARTH-PRESSURE FILE " + path.string() + " CANNOT BE WRITTEN");
+    if (!file.close()) throw DataError("ERROR -- THE EARTH-PRESSURE FILE " + path.string() + " CANNOT BE WRITTEN");
 }
 
 }  // namespace
@@ -313,11 +312,10 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
 }
 
 std::vector<EarthPressureRow> readEarthPressureFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file) throw DataError("ERROR -- THE EARTH-PRESSURE FILE " + path.string() + " CANNOT BE OPENED");
-    std::ostringstream text;
-    text << file.rdbuf();
-    ListReader reader(text.str());
+    std::string text;
+    if (!readFileText(path, text))
+        throw DataError("ERROR -- THE EARTH-PRESSURE FILE " + path.string() + " CANNOT BE OPENED");
+    ListReader reader(std::move(text));
     int count = 0;
     {
         auto read = reader.read("THE ROW COUNT OF THE EARTH-PRESSURE FILE");

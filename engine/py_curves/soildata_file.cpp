@@ -1,13 +1,13 @@
 #include "py_curves/soildata_file.h"
 
+#include "core/decimal_reading.h"
+#include "core/file_text.h"
 #include "core/list_reader.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <limits>
-#include <sstream>
 #include <string>
 
 namespace korvex {
@@ -28,7 +28,7 @@ public:
         const char* begin = text_.data() + pos_;
         const char* end = text_.data() + text_.size();
         if (begin < end && *begin == '+') ++begin;
-        const auto [ptr, ec] = std::from_chars(begin, end, v);
+        const auto [ptr, ec] = readDecimal(begin, end, v);
         if (ec != std::errc() || !std::isfinite(v)) throw DataError(kDamaged);
         pos_ = static_cast<size_t>(ptr - text_.data());
         return v;
@@ -52,9 +52,10 @@ private:
 };
 
 std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE OPENED");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!readFileText(file, text))
+        throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE OPENED");
+    return text;
 }
 
 SoilDataCurve readUserCurve(NumberScanner& in, double dx) {
@@ -95,8 +96,11 @@ SoilDataCurve readGeneratedCurve(NumberScanner& in, double dx) {
 
 }  // namespace
 
-SoilDataWriter::SoilDataWriter(const std::filesystem::path& file, int curveCount) : file_(file) {
-    if (!file_) throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE CREATED");
+SoilDataWriter::SoilDataWriter(const std::filesystem::path& file, int curveCount) {
+    // Room for the 34 records of every generated curve of twenty layers.
+    constexpr std::size_t kCapacity = std::size_t{256} << 10;
+    if (!file_.open(file, kCapacity))
+        throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE CREATED");
     out_.list({curveCount});
 }
 

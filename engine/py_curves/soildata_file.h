@@ -4,9 +4,9 @@
 
 #include "core/analysis_model.h"
 #include "core/fortran_format.h"
+#include "core/output_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace korvex {
@@ -26,7 +26,7 @@ public:
     void point(const char* layout, int number, double p, double y);
 
 private:
-    std::ofstream file_;
+    OutputFile file_;
     fortran::FormattedWriter out_{file_};
 };
 

@@ -37,6 +37,33 @@ TEST(Linearise, TwoPointCurveIsAlwaysOffAndEqualDeflectionsGiveNoSpring) {
     EXPECT_EQ(l.p0, 0);
 }
 
+TEST(CurveLineFinder, GivesTheLinesOfLinearise) {
+    const std::vector<SoilCurve> curves = {
+        curve({{-3, 30}, {-1, 12}, {0, 0}, {1, -12}, {3, -30}}),   // ascending
+        curve({{-3, 30}, {-1, 12}, {-1, 11}, {1, -12}, {3, -30}}),  // a repeated deflection
+        curve({{0, 0}, {2, -10}, {1, -12}, {3, -30}}),              // not ascending: the first point at or above counts
+        curve({{5, 0}, {-1, 12}, {0, 0}, {1, -12}}),                // first point out of order
+        curve({{0, 0}, {1, -10}}),                                  // two points: always off the curve
+    };
+    const auto expectSame = [](const CurveLine& found, const CurveLine& expected, size_t c, double y) {
+        EXPECT_EQ(found.ks, expected.ks) << "curve " << c << " y " << y;
+        EXPECT_EQ(found.p0, expected.p0) << "curve " << c << " y " << y;
+        EXPECT_EQ(found.offCurve, expected.offCurve) << "curve " << c << " y " << y;
+    };
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const CurveLineFinder finder(curves[c]);
+        // A guess carried from one deflection to the next, and guesses that are plainly wrong.
+        std::size_t carried = 0;
+        for (double y = -4.0; y <= 6.0; y += 0.25) {
+            const CurveLine expected = linearise(curves[c], y);
+            expectSame(finder.at(y), expected, c, y);
+            expectSame(finder.at(y, carried), expected, c, y);
+            for (std::size_t wrong : {std::size_t{0}, std::size_t{3}, std::size_t{99}})
+                expectSame(finder.at(y, wrong), expected, c, y);
+        }
+    }
+}
+
 TEST(UserSoilCurve, MultipliesPByIncrementAndMultiplierAndYByItsMultiplier) {
     const SoilCurve c = userSoilCurve({4, 2.0, 0.5, {{0, 0}, {2, -3}}}, 10, true);
     EXPECT_EQ(c.station, 4);
@@ -73,7 +100,7 @@ SoilCurve line(int station, bool interpolate, double k, double c) {
 struct Tables {
     StationArray y{10}, qw{10}, sw{10};
     bool add(const std::vector<SoilCurve>& curves, int excavation = -1) {
-        return addSoilCurves(curves, y, qw, sw, {excavation});
+        return SoilCurveSpreading(curves).add(y, qw, sw, {excavation});
     }
 };
 

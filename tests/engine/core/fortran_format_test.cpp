@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"(F4.3)", -0.5, "****"}, FieldCase{"(F6.2)", 1234.567, "******"},
         FieldCase{"(F6.3)", -0.0001, "-0.000"}, FieldCase{"(F10.2)", 1e300, "**********"},
         FieldCase{"(I3)", 42, " 42"}, FieldCase{"(I2)", 100, "**"}, FieldCase{"(I4)", -7, "  -7"},
-        FieldCase{"(I2.2)", 5, "05"}, FieldCase{"(I4.3)", 7, " 007"}));
+        FieldCase{"(I2.2)", 5, "05"}, FieldCase{"(I4.3)", 7, " 007"},
+        FieldCase{"(I45.40)", -7, "    -0000000000000000000000000000000000000007"}));
 
 TEST(FormatLines, SlashesLiteralsRepeatsAndBlanks) {
     EXPECT_EQ(joined(formatLines("(/,/,6X,5 \"*\",/)", {})), "||      *****|");
@@ -75,6 +76,17 @@ TEST(FormattedWriter, EndsEveryLine) {
     w.write("(/,2X,F5.1)", {2.5});
     w.line("end");
     EXPECT_EQ(out.str(), "\n    2.5\nend\n");
+}
+
+TEST(FormattedWriter, AFormatBuiltInPlaceOfAnotherIsParsedAnew) {
+    std::ostringstream out;
+    FormattedWriter w(out);
+    std::string format = "(\"A\",I2)";
+    w.write(format, {1});
+    format[2] = 'B';  // same text buffer, another format
+    w.write(format, {2});
+    w.write("(\"A\",I2)", {3});
+    EXPECT_EQ(out.str(), "A 1\nB 2\nA 3\n");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "core/output_file.h"
+
+#include <algorithm>
+
+namespace korvex {
+
+bool OutputFile::open(const std::filesystem::path& path, std::size_t capacity) {
+    close();
+    failed_ = false;
+    path_ = path;
+    written_ = 0;
+    lengthBefore_ = 0;
+    file_ = std::fopen(path.c_str(), "r+b");  // an existing file, not emptied
+    if (file_ != nullptr) {
+        std::error_code unknown;
+        lengthBefore_ = std::filesystem::file_size(path, unknown);
+        if (unknown) lengthBefore_ = static_cast<std::uintmax_t>(-1);  // cut whatever it holds
+    } else {
+        file_ = std::fopen(path.c_str(), "wb");
+    }
+    if (file_ == nullptr) return false;
+    // The buffer here is the only one: each write goes straight to the system.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    capacity_ = std::max(capacity, 2 * kRecordRoom);
+    text_.clear();
+    text_.reserve(capacity_);
+    return true;
+}
+
+void OutputFile::writeOut() {
+    if (file_ == nullptr || text_.empty()) return;
+    if (std::fwrite(text_.data(), 1, text_.size(), file_) != text_.size()) failed_ = true;
+    written_ += text_.size();
+    text_.clear();
+}
+
+bool OutputFile::flush() {
+    writeOut();
+    return static_cast<bool>(*this);
+}
+
+bool OutputFile::close() {
+    if (file_ == nullptr) return false;
+    writeOut();
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+    if (lengthBefore_ > written_) {  // the end of the text written over
+        std::error_code cut;
+        std::filesystem::resize_file(path_, written_, cut);
+        if (cut) failed_ = true;
+    }
+    text_.release();  // the buffer's memory goes with the file
+    return !failed_;
+}
+
+}  // namespace korvex

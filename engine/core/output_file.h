@@ -1,0 +1,74 @@
+// A text file written from memory. Its records gather in a buffer reserved
+// once when the file is opened; the buffer goes to the disk in one large
+// write when it is full and when the file is closed, never record by record.
+//
+// A file that exists already is written over from its start and cut to the
+// length of the new text when closed, so that it then holds exactly that
+// text (nothing, when nothing was written). Emptying the file when opening
+// it instead costs the file system many times the writing itself: it frees
+// the old blocks, and a file emptied and rewritten is flushed to the disk at
+// once when closed, which the next run then waits for.
+#pragma once
+
+#include "core/text_buffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+namespace korvex {
+
+class OutputFile {
+public:
+    // A few large writes even for the largest report, and little memory to touch.
+    static constexpr std::size_t kDefaultCapacity = std::size_t{256} << 10;
+    // Room kept free for the next record, so that the buffer never grows.
+    static constexpr std::size_t kRecordRoom = std::size_t{16} << 10;
+
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile() { close(); }
+
+    // Creates the file or opens it to be written over, and reserves the
+    // buffer (capacity above kRecordRoom); false when the file cannot be
+    // created or written.
+    bool open(const std::filesystem::path& path, std::size_t capacity = kDefaultCapacity);
+
+    // Opened and not yet closed, whether or not its writes succeeded.
+    bool isOpen() const { return file_ != nullptr; }
+
+    // Open, and every write so far succeeded.
+    explicit operator bool() const { return file_ != nullptr && !failed_; }
+
+    // The text not yet written; records are appended here.
+    TextBuffer& text() { return text_; }
+
+    // Called at the end of each record: a buffer without room for another
+    // record goes to the disk.
+    void recordEnded() {
+        if (text_.size() + kRecordRoom > capacity_) writeOut();
+    }
+
+    // Writes what is gathered now; false when the file is not open or any
+    // of its writes failed.
+    bool flush();
+
+    // Writes what is gathered and closes the file; false when the file is not
+    // open (never opened, or closed already) or any of its writes failed.
+    bool close();
+
+private:
+    void writeOut();
+
+    std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
+    std::uintmax_t lengthBefore_ = 0;  // of the file written over
+    std::uintmax_t written_ = 0;
+    TextBuffer text_;
+    std::size_t capacity_ = kDefaultCapacity;
+    bool failed_ = false;
+};
+
+}  // namespace korvex
