@@ -19,7 +19,14 @@ void fullRun(benchmark::State& state, const fs::path& project) {
     const fs::path folder = mkdtemp(pattern.data());
     fs::copy_file(project, folder / "wall.rw5d");
     std::ofstream(folder / "names.dat") << "2015.5.21\n\n\n0\nwall.rw5d\nwall.rw5o\nwall.rw5p\nwall.rw5r\n";
-    for (auto _ : state) benchmark::DoNotOptimize(korvex::runEngine(21, folder));
+    for (auto _ : state) {
+        // Each run writes new result files, as a run in its own private
+        // folder does: the previous run's are removed, untimed.
+        state.PauseTiming();
+        for (const char* result : {"wall.rw5o", "wall.rw5p", "wall.rw5r"}) fs::remove(folder / result);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(korvex::runEngine(21, folder));
+    }
     fs::remove_all(folder);
 }
 

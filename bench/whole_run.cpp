@@ -92,6 +92,9 @@ void timeProject(const fs::path& project, int runs) {
     std::vector<double> times, cpuTimes;
     long peak = 0;
     for (int i = 0; i < runs; ++i) {
+        // Each run writes new result files, as a run in its own private
+        // folder does: the previous run's are removed before it starts.
+        for (const char* result : {"wall.rw5o", "wall.rw5p", "wall.rw5r"}) fs::remove(folder / result);
         const Timing t = timeOneRun(folder);
         times.push_back(t.milliseconds);
         cpuTimes.push_back(t.cpuMilliseconds);

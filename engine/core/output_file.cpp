@@ -4,20 +4,18 @@
 
 namespace korvex {
 
-bool OutputFile::open(const std::filesystem::path& path, std::size_t capacity) {
+bool OutputFile::open(const std::filesystem::path& path, std::size_t capacity, Replace replace) {
     close();
     failed_ = false;
     path_ = path;
     written_ = 0;
     lengthBefore_ = 0;
-    file_ = std::fopen(path.c_str(), "r+b");  // an existing file, not emptied
-    if (file_ != nullptr) {
+    if (replace == Replace::WriteOver) {
+        file_ = std::fopen(path.c_str(), "r+b");
         std::error_code unknown;
-        lengthBefore_ = std::filesystem::file_size(path, unknown);
-        if (unknown) lengthBefore_ = static_cast<std::uintmax_t>(-1);  // cut whatever it holds
-    } else {
-        file_ = std::fopen(path.c_str(), "wb");
+        if (file_ != nullptr) lengthBefore_ = std::filesystem::file_size(path, unknown);
     }
+    if (file_ == nullptr) file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) return false;
     // The buffer here is the only one: each write goes straight to the system.
     std::setvbuf(file_, nullptr, _IONBF, 0);

@@ -1,13 +1,6 @@
 // A text file written from memory. Its records gather in a buffer reserved
 // once when the file is opened; the buffer goes to the disk in one large
 // write when it is full and when the file is closed, never record by record.
-//
-// A file that exists already is written over from its start and cut to the
-// length of the new text when closed, so that it then holds exactly that
-// text (nothing, when nothing was written). Emptying the file when opening
-// it instead costs the file system many times the writing itself: it frees
-// the old blocks, and a file emptied and rewritten is flushed to the disk at
-// once when closed, which the next run then waits for.
 #pragma once
 
 #include "core/text_buffer.h"
@@ -18,6 +11,13 @@
 #include <filesystem>
 
 namespace korvex {
+
+// How a file that exists already is replaced. Result files are emptied when
+// opened, so that a run that stops half way leaves no stale text behind.
+// Scratch files, replaced several times in a run, are written over and cut to
+// their new length when closed: emptying a file costs the file system many
+// times what writing over it does.
+enum class Replace { EmptyFirst, WriteOver };
 
 class OutputFile {
 public:
@@ -31,10 +31,10 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() { close(); }
 
-    // Creates the file or opens it to be written over, and reserves the
-    // buffer (capacity above kRecordRoom); false when the file cannot be
-    // created or written.
-    bool open(const std::filesystem::path& path, std::size_t capacity = kDefaultCapacity);
+    // Creates or replaces the file and reserves its buffer (capacity above
+    // kRecordRoom); false when the file cannot be created.
+    bool open(const std::filesystem::path& path, std::size_t capacity = kDefaultCapacity,
+              Replace replace = Replace::EmptyFirst);
 
     // Opened and not yet closed, whether or not its writes succeeded.
     bool isOpen() const { return file_ != nullptr; }
@@ -64,7 +64,7 @@ private:
 
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
-    std::uintmax_t lengthBefore_ = 0;  // of the file written over
+    std::uintmax_t lengthBefore_ = 0;  // of a file written over
     std::uintmax_t written_ = 0;
     TextBuffer text_;
     std::size_t capacity_ = kDefaultCapacity;

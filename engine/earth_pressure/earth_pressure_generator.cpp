@@ -238,7 +238,8 @@ void writeWaterPressures(fortran::FormattedWriter& out, const SoilProfile& profi
 
 void writeEarthPressureFile(const std::filesystem::path& path, const PressureTable& table) {
     OutputFile file;
-    if (!file.open(path)) throw DataError("ERROR -- THE EARTH-PRESSURE FILE " + path.string() + " CANNOT BE CREATED");
+    if (!file.open(path, OutputFile::kDefaultCapacity, Replace::WriteOver))
+        throw DataError("ERROR -- THE EARTH-PRESSURE FILE " + path.string() + " CANNOT BE CREATED");
     fortran::FormattedWriter out(file);
     out.list({static_cast<long long>(table.rows.size())});
     for (const PressureRow& r : table.rows)

@@ -99,7 +99,7 @@ SoilDataCurve readGeneratedCurve(NumberScanner& in, double dx) {
 SoilDataWriter::SoilDataWriter(const std::filesystem::path& file, int curveCount) {
     // Room for the 34 records of every generated curve of twenty layers.
     constexpr std::size_t kCapacity = std::size_t{256} << 10;
-    if (!file_.open(file, kCapacity))
+    if (!file_.open(file, kCapacity, Replace::WriteOver))
         throw DataError("ERROR -- THE SOIL-RESISTANCE FILE " + file.string() + " CANNOT BE CREATED");
     out_.list({curveCount});
 }

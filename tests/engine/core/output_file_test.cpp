@@ -7,6 +7,7 @@
 #include <string>
 
 using korvex::OutputFile;
+using korvex::Replace;
 using korvex::test::RunFolder;
 
 namespace {
@@ -15,16 +16,26 @@ std::string lineOf(int n) { return "record " + std::to_string(n) + " " + std::st
 
 TEST(OutputFile, ReplacesAnExistingFileByTheNewTextExactly) {
     RunFolder folder;
-    for (const std::string& before : {std::string(5000, 'x'), std::string("ab"), std::string()}) {
-        for (const std::string& after : {std::string("new text\n"), std::string()}) {
-            folder.write("wall.rw5o", before);
+    const std::string longer(5000, 'x');
+    for (Replace replace : {Replace::EmptyFirst, Replace::WriteOver}) {
+        for (const std::string& before : {longer, std::string("ab"), std::string()}) {
+            folder.write("scratch", before);
             OutputFile file;
-            ASSERT_TRUE(file.open(folder.file("wall.rw5o")));
-            file.text().append(after);
+            ASSERT_TRUE(file.open(folder.file("scratch"), OutputFile::kDefaultCapacity, replace));
+            file.text().append("new text\n");
             EXPECT_TRUE(file.close());
-            EXPECT_EQ(folder.read("wall.rw5o"), after) << before.size() << " characters before";
+            EXPECT_EQ(folder.read("scratch"), "new text\n") << before.size() << " characters before";
         }
     }
+}
+
+TEST(OutputFile, AResultFileIsEmptiedWhenOpenedSoThatNoStaleTextRemains) {
+    RunFolder folder;
+    folder.write("wall.rw5o", "the report of the previous run\n");
+    OutputFile file;
+    ASSERT_TRUE(file.open(folder.file("wall.rw5o")));
+    file.text().append("gathered, not yet written\n");
+    EXPECT_EQ(folder.read("wall.rw5o"), "");
 }
 
 TEST(OutputFile, TextBeyondTheBufferArrivesWholeAndInOrder) {
