@@ -1,7 +1,7 @@
 #include "core/curve_setup.h"
 
+#include "core/data_error.h"
 #include "core/data_messages.h"
-#include "core/list_reader.h"
 #include "core/station_array.h"
 #include "py_curves/py_plot_data.h"
 #include "py_curves/soildata_file.h"
@@ -10,7 +10,7 @@ namespace korvex {
 namespace {
 
 void checkCount(size_t count) {
-    if (count > kMaxCurves) throw DataError(messages::kTooMuchData);
+    if (count > kMaxCurves) throw StorageExceeded();
 }
 
 void checkStation(int station) {

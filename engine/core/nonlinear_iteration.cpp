@@ -1,8 +1,8 @@
 #include "core/nonlinear_iteration.h"
 
 #include "core/beam_solver.h"
+#include "core/data_error.h"
 #include "core/data_messages.h"
-#include "core/list_reader.h"
 #include "core/moment_stiffness.h"
 
 #include <algorithm>

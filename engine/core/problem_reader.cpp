@@ -13,7 +13,7 @@ constexpr double kMillimetresToMetres = 1000.0;
 }  // namespace
 
 void ProblemReader::fail(const std::string& message) const {
-    throw DataError(message + " (LINE " + std::to_string(in_.nextLineNumber() - 1) + ")");
+    throw PlainDataError(message + " (LINE " + std::to_string(in_.nextLineNumber() - 1) + ")");
 }
 
 std::string ProblemReader::readTitle() {

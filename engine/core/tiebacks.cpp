@@ -1,6 +1,6 @@
 #include "core/tiebacks.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "core/single_precision.h"
 #include "core/station_array.h"
 

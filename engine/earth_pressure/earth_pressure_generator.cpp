@@ -1,5 +1,6 @@
 #include "earth_pressure/earth_pressure_generator.h"
 
+#include "core/data_error.h"
 #include "core/file_text.h"
 #include "core/list_reader.h"
 #include "core/output_file.h"
@@ -269,7 +270,7 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
         // The method's own message for the overflow; the run then ends without another.
         ctx.report.write("(/,/,5X,A,/,5X,A)", {"EXECUTION HAS BEEN TERMINATED BECAUSE SUBDIVISION OF",
                                                "A LAYER HAS LED TO CREATION OF MORE THAN 20 LAYERS."});
-        throw DataError("");
+        throw AlreadyReported();
     }
     if (profile.excavationLayer < 0)
         throw DataError("ERROR -- NO SOIL LAYER STARTS AT THE EXCAVATION LEVEL: THE FREE HEIGHT OF THE WALL LIES "

@@ -33,8 +33,7 @@ inline constexpr const char* kEarthPressureFileName = "BMWALL.001";
 // rows written. A fault in the soil data (no layer at the excavation level,
 // a zero free height or wall length, a trapezoid that cannot be formed)
 // throws DataError with the message for the report; too many layers after
-// subdivision writes its own message to the report and throws DataError
-// with an empty message.
+// subdivision writes its own message to the report and throws AlreadyReported.
 void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const SupportDepths& supports);
 
 // One row of "BMWALL.001": depth, total active pressure, its part from the

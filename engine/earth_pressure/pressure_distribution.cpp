@@ -1,6 +1,6 @@
 #include "earth_pressure/pressure_distribution.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "earth_pressure/surcharge_pressure.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "earth_pressure/method_constants.h"
 
 #include <algorithm>

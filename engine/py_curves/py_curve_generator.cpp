@@ -1,6 +1,6 @@
 #include "py_curves/py_curve_generator.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "py_curves/curve_modifiers.h"
 #include "py_curves/profile_report.h"
 #include "py_curves/py_constants.h"

@@ -1,7 +1,7 @@
 // Silt (c-phi soil): the frictional resistance of sand with a cohesive part of
 // the soft-clay form; initial line, parabola, segment and plateau in one of
 // three layouts, chosen by where the initial line meets the curve.
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "py_curves/py_constants.h"
 #include "py_curves/sand_resistance.h"
 #include "py_curves/soil_models.h"
@@ -30,7 +30,7 @@ void checkFriction(const CurveSite& s) {
                            "              friction angle of the sand.   "};
     std::cerr << "\n\n";
     for (const char* l : lines) std::cerr << "       " << l << '\n';
-    throw DataError(std::string(lines[0]) + " be greater than the internal friction angle of the sand. (SOIL LAYER " +
+    throw PlainDataError(std::string(lines[0]) + " be greater than the internal friction angle of the sand. (SOIL LAYER " +
                     std::to_string(s.layerNumber) + ", PHI =" + fortran::formatE(s.phi, 10, 3) + " RADIANS)");
 }
 

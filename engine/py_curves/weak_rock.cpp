@@ -2,7 +2,7 @@
 // pur, the strength reduced by the rock quality designation.
 #include "py_curves/soil_models.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "core/single_precision.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ void checkStrength(const CurveSite& s) {
                            "DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN."};
     std::cerr << '\n';
     for (const char* l : lines) std::cerr << "       " << l << '\n';
-    throw DataError(std::string(lines[1]) + " " + lines[2] + " (SOIL LAYER " + std::to_string(s.layerNumber) +
+    throw PlainDataError(std::string(lines[1]) + " " + lines[2] + " (SOIL LAYER " + std::to_string(s.layerNumber) +
                     ", X =" + fortran::formatF(s.x, 10, 2) + ")");
 }
 

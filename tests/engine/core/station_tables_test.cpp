@@ -1,5 +1,5 @@
 #include "core/station_tables.h"
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "core/single_precision.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "earth_pressure/earth_pressure_generator.h"
 
+#include "core/data_error.h"
 #include "core/fortran_format.h"
-#include "core/list_reader.h"
 #include "earth_pressure_fixture.h"
 
 #include <gtest/gtest.h>

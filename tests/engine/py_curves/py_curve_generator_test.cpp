@@ -2,7 +2,7 @@
 #include "py_curves/py_plot_data.h"
 #include "py_curves/soildata_file.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <gtest/gtest.h>
 

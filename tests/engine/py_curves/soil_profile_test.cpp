@@ -1,7 +1,7 @@
 #include "py_curves/soil_profile.h"
 #include "py_curves/soil_properties.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <gtest/gtest.h>
 
