@@ -6,7 +6,7 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kNoE50 = spc(1.0E-6f);
+constexpr double kNoE50 = nearestFloat(1.0E-6f);
 
 const char* soilDescription(int type) {
     switch (type) {

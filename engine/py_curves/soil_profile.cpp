@@ -6,7 +6,7 @@ namespace korvex::py {
 namespace {
 
 // A water table this close to a layer top or bottom lies at it (length units).
-constexpr double kWaterTableBand = spc(1.0E-5f);
+constexpr double kWaterTableBand = nearestFloat(1.0E-5f);
 
 // Property columns of a LAYERS entry that the strength table carries: c, phi, E50, coefficient.
 constexpr std::array<size_t, 4> kStrengthColumns{1, 2, 3, 5};

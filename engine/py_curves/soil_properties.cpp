@@ -10,8 +10,8 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kNegligibleValue = spc(1.0E-20f);
-constexpr double kLayerTopBand = spc(1.0E-5f);
+constexpr double kNegligibleValue = nearestFloat(1.0E-20f);
+constexpr double kLayerTopBand = nearestFloat(1.0E-5f);
 
 [[noreturn]] void beyondStrengthTable(Strength column, double x) {
     const char* curve = column == Strength::Phi ? "THE INPUT PHI CURVE" : "THE INPUT STRENGTH CURVE";

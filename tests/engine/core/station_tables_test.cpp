@@ -54,7 +54,7 @@ TEST(StationTables, TiebackIsASpringAndALoadAtItsStation) {
     f.input.tiebacks = {{120, 1.5, 29e6, 240, 15, 96, 40000}};
     const StationTables t = f.build();
     ASSERT_EQ(t.tiebacks.size(), 1u);
-    const double c = std::cos(15 * spc(3.1416f) / 180);
+    const double c = std::cos(15 * nearestFloat(3.1416f) / 180);
     EXPECT_EQ(t.tiebacks[0].station, 20);
     EXPECT_DOUBLE_EQ(t.s[20], 1.5 * 29e6 * c / (240 * 96 / 12.0));
     EXPECT_DOUBLE_EQ(t.q[20], -(12 / 96.0) * c * 40000);
