@@ -12,6 +12,15 @@ enum class UnitSystem : int {
     Other = 3,    // consistent units F, L
 };
 
+// Earth-pressure option of a data-file section (CONTROL value 5): how the
+// earth pressure on the wall is found. The codes are the ones the file holds.
+enum class EarthPressureMode : int {
+    None = 0,           // no earth pressure
+    UserSpecified = 1,  // a distribution given by the user (DISTLOAD)
+    Triangular = 2,     // generated from the soil layers, triangular distribution
+    Trapezoidal = 3,    // generated from the soil layers, trapezoidal distribution (anchored walls)
+};
+
 // Soil-type codes of the LAYERS record.
 enum class SoilType : int {
     SoftClay = 1,
