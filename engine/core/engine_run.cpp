@@ -33,7 +33,7 @@ void writeStorageExceeded(RunContext& ctx) {
 }
 
 void writeResultsBlock(RunContext& ctx) {
-    ctx.plot.list({ctx.resultsBlockCount, static_cast<long long>(ctx.results.size()), ctx.units});
+    ctx.plot.list({ctx.resultsBlockCount, static_cast<long long>(ctx.results.size()), static_cast<int>(ctx.units)});
     for (const ResultRow& r : ctx.results)
         ctx.plot.write("(5(1X,E13.4))", {r.x, r.deflection, r.moment, r.shear, r.reaction});
 }
@@ -54,8 +54,8 @@ void analyseProblems(RunContext& ctx, ListReader& data) {
             reader.readBody(input);
             analyseProblem(ctx, input);
             const int code = reader.readContinuation();
-            if (code == 0 || code == input.control.nStages) return;
-            ctx.resultsBlockCount = code == shared::kLongTermFollows ? 2 : input.control.nStages;
+            if (code == 0 || code == input.control.stageCount) return;
+            ctx.resultsBlockCount = code == shared::kLongTermFollows ? 2 : input.control.stageCount;
             writeResultsBlock(ctx);
         }
     } catch (const AlreadyReported&) {
@@ -133,11 +133,11 @@ bool closeResultFiles(RunContext& ctx) {
 
 }  // namespace
 
-UnitWords UnitWords::forUnits(int units) {
+UnitWords UnitWords::forUnits(shared::UnitSystem units) {
     switch (units) {
-    case static_cast<int>(shared::UnitSystem::English):
+    case shared::UnitSystem::English:
         return {" IN", " LBS", "IN", "LBS"};
-    case static_cast<int>(shared::UnitSystem::SI):
+    case shared::UnitSystem::SI:
         return {"  M", "  KN", " M", " KN"};
     default:
         return {"  L", "   F", " L", "  F"};

@@ -54,7 +54,8 @@ IterationOutcome solveNonlinear(const WallModel& m, StationArray& y, fortran::Fo
         qw.values() = t.q.values();
         sw.values() = t.s.values();
         out.offCurve = curves.add(y, qw, sw, m.curveOptions);
-        const SolveCounts counts = solver.solve({wall.dx, t.ei, qw, sw, t.t, t.r, t.p}, m.boundary, y, wall.ymax, wall.tol);
+        const SolveCounts counts = solver.solve({wall.dx, t.ei, qw, sw, t.t, t.r, t.p}, m.boundary, y,
+                                                wall.maxDeflection, wall.closureTolerance);
         refuseNonFiniteDeflections(y, out.iteration);
         out.exceeding = counts.exceeding;
         out.notClosed = counts.notClosed;
@@ -62,7 +63,7 @@ IterationOutcome solveNonlinear(const WallModel& m, StationArray& y, fortran::Fo
         writeMonitorLine(notes, out.iteration, out.offCurve, out.notClosed, y);
         if (out.exceeding > 0) break;
         if (out.notClosed == 0) {
-            if (m.meiCurves.empty() || !movedFromReference(y, reference, wall.tol)) break;
+            if (m.meiCurves.empty() || !movedFromReference(y, reference, wall.closureTolerance)) break;
             for (int i = 0; i <= wall.ni; ++i) reference[i] = y[i];
             updateMomentStiffness(m.meiCurves, y, wall.dx, t.ei, t.eiEndHalves);
         }

@@ -8,7 +8,7 @@
 
 namespace korvex::earth_pressure {
 
-int rowsPerLengthUnit(int units) { return units == 2 ? 20 : 1; }
+int rowsPerLengthUnit(shared::UnitSystem units) { return units == shared::UnitSystem::SI ? 20 : 1; }
 
 Coefficients earthPressureCoefficients(double phi, double beta) {
     Coefficients c;
@@ -208,8 +208,8 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
             p0 = water + sv * layer.ka * m - cohesion;
             g = 0.0;
         }
-        double uniformShare = in.q * layer.ka * m - cohesion;
-        if (in.q < kUniformPressureNone || uniformShare < 0.0) uniformShare = 0.0;
+        double uniformShare = in.uniformLoad * layer.ka * m - cohesion;
+        if (in.uniformLoad < kUniformPressureNone || uniformShare < 0.0) uniformShare = 0.0;
 
         for (long long j = 1; j <= n; ++j) {
             const double d = static_cast<double>(j) * t / static_cast<double>(n);

@@ -9,6 +9,13 @@ namespace {
 
 bool sameDepth(double a, double b) { return std::fabs(a - b) < kDepthTolerance; }
 
+bool isRock(shared::SoilType type) {
+    return type == shared::SoilType::StrongRock || type == shared::SoilType::WeakRock;
+}
+
+// Sand, silt and rock drain; the three clays, whose codes come first, do not.
+bool isDrained(shared::SoilType type) { return type >= shared::SoilType::Sand; }
+
 }  // namespace
 
 std::vector<WorkingLayer> inputLayers(const ProblemInput& input) {
@@ -16,16 +23,15 @@ std::vector<WorkingLayer> inputLayers(const ProblemInput& input) {
     double previousBottom = 0.0;
     for (const SoilLayer& soil : input.soil.layers) {
         WorkingLayer layer;
-        layer.type = soil.type;
-        layer.thickness = soil.bottom - previousBottom;
-        layer.gamma = soil.top[0];
-        layer.strength = soil.top[1];
-        layer.phi = soil.top[2];
-        const bool rock = soil.type == 6 || soil.type == 7;
-        layer.optionalK = rock ? 0.0 : soil.top[5];
-        layer.drained = soil.type >= 4;
+        layer.soilType = soil.soilType;
+        layer.thickness = soil.bottomDepth - previousBottom;
+        layer.gamma = soil.topProperties[0];
+        layer.strength = soil.topProperties[1];
+        layer.phi = soil.topProperties[2];
+        layer.optionalK = isRock(soil.soilType) ? 0.0 : soil.topProperties[5];
+        layer.drained = isDrained(soil.soilType);
         layers.push_back(layer);
-        previousBottom = soil.bottom;
+        previousBottom = soil.bottomDepth;
     }
     return layers;
 }

@@ -15,7 +15,7 @@ namespace korvex::earth_pressure {
 // steps of the generator attach to it. Lengths in the length unit of the
 // problem, angles in degrees.
 struct WorkingLayer {
-    int type = 0;             // soil-type code 1..7 (0 for the end marker)
+    shared::SoilType soilType = shared::SoilType::SoftClay;
     double thickness = -1.0;  // not positive: end of the input list
     double strength = 0;      // cohesion (clays, silt) or strength (rock)
     double phi = 0;           // friction angle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/single_precision.h"
+#include "korvex_shared.h"
 
 namespace korvex::py {
 
@@ -17,7 +18,11 @@ inline constexpr double kTinyDepth = nearestFloat(1.0E-6f);
 // Spacing ratio below which the wall acts as continuous.
 inline constexpr double kContinuousWallRatio = nearestFloat(1.1f);
 
-inline double waterUnitWeight(int units) { return units == 2 ? kWaterUnitWeightSI : kWaterUnitWeight; }
-inline double depthOffset(int units) { return units == 2 ? kDepthOffset / 10.0 : kDepthOffset; }
+inline double waterUnitWeight(shared::UnitSystem units) {
+    return units == shared::UnitSystem::SI ? kWaterUnitWeightSI : kWaterUnitWeight;
+}
+inline double depthOffset(shared::UnitSystem units) {
+    return units == shared::UnitSystem::SI ? kDepthOffset / 10.0 : kDepthOffset;
+}
 
 }  // namespace korvex::py

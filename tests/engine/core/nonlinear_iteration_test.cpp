@@ -66,7 +66,7 @@ TEST(NonlinearIteration, TwoPointCurveIsReportedOffCurveInEveryIteration) {
 TEST(NonlinearIteration, DeflectionBeyondTheAllowableMaximumStopsInTheFirstIteration) {
     Problem p;
     p.curves = {soil(0, true, 5e3), soil(10, false, 5e3)};
-    p.wall.ymax = 1e-9;
+    p.wall.maxDeflection = 1e-9;
     const IterationOutcome out = p.run();
     EXPECT_EQ(out.iteration, 1);
     EXPECT_GT(out.exceeding, 0);
@@ -76,7 +76,7 @@ TEST(NonlinearIteration, UnclosedSolutionStopsAfterOneHundredIterations) {
     Problem p;
     // A curve that softens to zero stiffness beyond y = 1e-9 keeps the wall moving.
     p.curves = {{0, true, {{-1e-9, 1}, {0, 0}, {1e-9, -1}, {2e-9, -1}}}, {10, false, {{-1e-9, 1}, {0, 0}, {1e-9, -1}, {2e-9, -1}}}};
-    p.wall.tol = 0;
+    p.wall.closureTolerance = 0;
     const IterationOutcome out = p.run();
     EXPECT_EQ(out.iteration, 100);
     EXPECT_GT(out.notClosed, 0);

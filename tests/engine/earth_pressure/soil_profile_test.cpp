@@ -78,7 +78,7 @@ TEST(Subdivision, SplitLayersKeepTheirPropertiesAndOverflowIsFlagged) {
     const SoilProfile p = subdivide(input, 120, 200, 0.8);
     ASSERT_EQ(p.layers.size(), 3u);
     for (const WorkingLayer& l : p.layers) {
-        EXPECT_EQ(l.type, 1);
+        EXPECT_EQ(l.soilType, shared::SoilType::SoftClay);
         EXPECT_DOUBLE_EQ(l.gamma, 0.065);
         EXPECT_DOUBLE_EQ(l.strength, 4.5);
         EXPECT_DOUBLE_EQ(l.optionalK, 0.6);
