@@ -29,7 +29,7 @@ std::vector<EarthPressureRow> applyEarthPressure(RunContext& ctx, const ProblemI
         echo.earthPressureHeading();
         for (const DistLoadPoint& pt : input.distLoads) echo.earthPressurePoint(pt.depth, pt.load);
         writeEarthPressurePlot(ctx.plot, rows);
-        if (!rows.empty()) addEarthPressureLoads(rows, rows.back().depth, wall.dx, tables.q);
+        if (!rows.empty()) addEarthPressureLoads(rows, rows.back().depth, wall.dx, tables.transverseLoad);
     } else if (input.control.generateEarthPressure()) {
         const SupportDepths supports{ctx.carried.topSupportDepth, ctx.carried.bottomSupportDepth,
                                      static_cast<int>(input.loads.size() + input.springs.size() +
@@ -42,7 +42,7 @@ std::vector<EarthPressureRow> applyEarthPressure(RunContext& ctx, const ProblemI
         echo.earthPressureHeading();
         for (const EarthPressureRow& r : selected) echo.earthPressurePoint(r.depth, r.total);
         writeEarthPressurePlot(ctx.plot, selected);
-        addEarthPressureLoads(rows, wall.freeHeight, wall.dx, tables.q);
+        addEarthPressureLoads(rows, wall.freeHeight, wall.dx, tables.transverseLoad);
     } else {
         ctx.plot.list({0});
     }
@@ -116,8 +116,8 @@ void analyseProblem(RunContext& ctx, const ProblemInput& input) {
         solveNonlinear({wall, tables, boundary, curves, options, input.meiCurves}, y, ctx.notes);
 
     const std::vector<StationResult> rows =
-        beamResults(y, {wall.dx, tables.ei, tables.r, tables.moments, wallEnd(tables, input.restraints, 0),
-                        wallEnd(tables, input.restraints, wall.ni)});
+        beamResults(y, {wall.dx, tables.ei, tables.rotationalStiffness, tables.moments,
+                        wallEnd(tables, input.restraints, 0), wallEnd(tables, input.restraints, wall.ni)});
     writeResultsReport(ctx, input, outcome, rows, tables.tiebacks, y);
     storeResults(ctx, rows, y);
 }

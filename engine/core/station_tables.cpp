@@ -18,7 +18,7 @@ void spreadSections(const ProblemInput& input, StationTables& tables, InputEcho&
 }
 
 void spreadLoads(const ProblemInput& input, StationTables& tables, InputEcho& echo, CarriedState& carried) {
-    DistributionRule rule({&tables.q, &tables.t, &tables.p}, "LOADS");
+    DistributionRule rule({&tables.transverseLoad, &tables.couple, &tables.axialLoad}, "LOADS");
     const double dx = input.wall.dx;
     for (size_t k = 0; k < input.loads.size(); ++k) {
         const LoadRecord& rec = input.loads[k];
@@ -38,7 +38,7 @@ void spreadLoads(const ProblemInput& input, StationTables& tables, InputEcho& ec
 // the bottom one.
 void spreadSpringsAndTiebacks(const ProblemInput& input, StationTables& tables, InputEcho& echo,
                               CarriedState& carried) {
-    DistributionRule rule({&tables.s, &tables.r, &tables.q}, "SPRINGS");
+    DistributionRule rule({&tables.springStiffness, &tables.rotationalStiffness, &tables.transverseLoad}, "SPRINGS");
     const double dx = input.wall.dx;
     const size_t total = input.springs.size() + input.tiebacks.size();
     auto markSupport = [&](size_t k, int station, bool lastSpring) {
@@ -76,8 +76,9 @@ StationTables buildStationTables(const ProblemInput& input, InputEcho& echo, Car
 
 double dataBeyondTip(const StationTables& t) {
     const int n = t.ei.ni();
-    return t.ei[n + 1] + t.ei[n + 2] + t.q[n + 1] + t.s[n + 1] + t.t[n + 1] + t.t[n + 2] + t.r[n + 1] + t.r[n + 2] +
-           t.p[n + 1] + t.p[n + 2];
+    return t.ei[n + 1] + t.ei[n + 2] + t.transverseLoad[n + 1] + t.springStiffness[n + 1] + t.couple[n + 1] +
+           t.couple[n + 2] + t.rotationalStiffness[n + 1] + t.rotationalStiffness[n + 2] + t.axialLoad[n + 1] +
+           t.axialLoad[n + 2];
 }
 
 }  // namespace korvex

@@ -21,7 +21,7 @@ struct Problem {
 
     Problem() {
         for (int i = 0; i <= 10; ++i) tables.ei[i] = 1e6;
-        tables.q[0] = 100;
+        tables.transverseLoad[0] = 100;
     }
     IterationOutcome run() {
         return solveNonlinear({wall, tables, boundary, curves, {}, mei}, y, notes);
