@@ -1,8 +1,9 @@
-// What a finished run tells the user on the command line, taken from its
-// report and plot-data file.
+// What a finished run tells the user on the command line. The results come
+// as the application reads them: the largest values from the problems'
+// results that the graphs read from the plot-data file, the iterations,
+// warnings, tieback forces and the data error from the engine's report.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ struct RunSummary {
     std::vector<ProblemSummary> problems;
 };
 
-RunSummary summariseRun(const std::filesystem::path& report, const std::filesystem::path& plotData);
+// The summary of the last run of a data file, from the results beside it.
+RunSummary summariseRun(const std::string& project);
 void printSummary(std::ostream& out, const std::string& project, const RunSummary& summary);
 
 }  // namespace korvex::cli
