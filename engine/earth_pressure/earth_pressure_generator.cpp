@@ -4,6 +4,7 @@
 #include "core/file_text.h"
 #include "core/list_reader.h"
 #include "core/output_file.h"
+#include "core/water_unit_weight.h"
 #include "earth_pressure/method_constants.h"
 #include "earth_pressure/pressure_distribution.h"
 #include "earth_pressure/soil_profile.h"
@@ -72,7 +73,7 @@ Setup setUp(const ProblemInput& input) {
     s.waterTable = e.backfillWaterDepth;
     s.waterInSoil = std::max(e.backfillWaterDepth, 0.0);
     s.excavationWater = e.excavationWaterDepth;
-    s.gammaW = s.units == shared::UnitSystem::SI ? kWaterUnitWeightSI : kWaterUnitWeightEnglish;
+    s.gammaW = waterUnitWeight(s.units);
     s.uniformLoad = input.soil.surface.uniformLoad;
     s.backfillSlope = e.backfillSlope;
     s.activePressureFactor = e.activePressureFactor;

@@ -12,10 +12,6 @@ inline constexpr double kDepthTolerance = nearestFloat(1.0E-5f);
 inline constexpr double kDegreesPerRadian = nearestFloat(57.2958f);
 inline constexpr double kPi = nearestFloat(3.1416f);
 
-// Unit weight of water: force per cubic inch, or kN per cubic metre in SI units.
-inline constexpr double kWaterUnitWeightEnglish = nearestFloat(0.036f);
-inline constexpr double kWaterUnitWeightSI = nearestFloat(9.81f);
-
 // A user's earth-pressure coefficient counts as given above this value.
 inline constexpr double kOptionalCoefficientGiven = nearestFloat(1.0E-7f);
 // Pressures below this are replaced by the tiny row floor.

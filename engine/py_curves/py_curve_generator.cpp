@@ -1,6 +1,7 @@
 #include "py_curves/py_curve_generator.h"
 
 #include "core/data_error.h"
+#include "core/water_unit_weight.h"
 #include "py_curves/curve_modifiers.h"
 #include "py_curves/profile_report.h"
 #include "py_curves/py_constants.h"
