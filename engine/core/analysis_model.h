@@ -37,12 +37,12 @@ struct Control {
 };
 
 struct Wall {
-    int ni = 0;         // number of increments
-    double dx = 0;      // increment length
+    int ni = 0;                // number of increments
+    double dx = 0;             // increment length
     double maxDeflection = 0;  // largest deflection the iteration allows
     double closureTolerance = 0;
-    double freeHeight = 0;     // depth of the excavation below the top of the wall
-    double wa = 0;      // width of wall one analysis represents
+    double freeHeight = 0;  // depth of the excavation below the top of the wall
+    double wa = 0;          // width of wall one analysis represents
 
     double length() const { return ni * dx; }
 };
