@@ -63,8 +63,8 @@ std::vector<double> breakDepths(double freeHeight, double waterTable) {
     return breaks;
 }
 
-SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight, double waterTable, double m,
-                      int capacity) {
+SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight, double waterTable,
+                      double activePressureFactor, int capacity) {
     SoilProfile profile;
     const std::vector<double> breaks = breakDepths(freeHeight, waterTable);
     const WorkingLayer endMarker;  // thickness -1, drained, no strength, phi or weight
@@ -73,7 +73,7 @@ SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight,
     for (size_t j = 0;; ++j) {
         WorkingLayer layer = j < input.size() ? input[j] : endMarker;
         layer.ztop = ztop;
-        layer.m = m;
+        layer.activePressureFactor = activePressureFactor;
         // Every record of the table is taken, the end of the list included
         // (its record is the top of the virtual layer below the profile).
         if (static_cast<int>(profile.layers.size()) >= capacity) {
@@ -158,9 +158,9 @@ bool computeWaterPressures(SoilProfile& profile, double waterTable, double gamma
         WorkingLayer& layer = profile.layers[i];
         if (!layer.drained || !layer.belowWater) continue;
         const double t = layer.thickness;
-        layer.pw1 = (layer.ztop - waterTable) * gammaW * t * layer.m;
+        layer.pw1 = (layer.ztop - waterTable) * gammaW * t * layer.activePressureFactor;
         layer.zw1 = layer.ztop + t / 2.0;
-        layer.pw2 = 0.5 * gammaW * (t * t) * layer.m;
+        layer.pw2 = 0.5 * gammaW * (t * t) * layer.activePressureFactor;
         layer.zw2 = layer.ztop + 2.0 * t / 3.0;
     }
     return true;

@@ -82,7 +82,7 @@ TEST(Subdivision, SplitLayersKeepTheirPropertiesAndOverflowIsFlagged) {
         EXPECT_DOUBLE_EQ(l.gamma, 0.065);
         EXPECT_DOUBLE_EQ(l.strength, 4.5);
         EXPECT_DOUBLE_EQ(l.optionalK, 0.6);
-        EXPECT_DOUBLE_EQ(l.m, 0.8);
+        EXPECT_DOUBLE_EQ(l.activePressureFactor, 0.8);
         EXPECT_FALSE(l.drained);
     }
     EXPECT_DOUBLE_EQ(p.bottom, 300);
