@@ -65,8 +65,7 @@ Extreme largestMagnitude(const app::TPeakPair& peaks) {
     return {static_cast<double>(peak.Value), static_cast<double>(peak.Depth)};
 }
 
-void takePeaks(const app::TProblemResults& results, int problem, ProblemSummary& p) {
-    const app::TPeaks peaks = app::ProblemPeaks(results, p.units, problem);
+void takePeaks(const app::TPeaks& peaks, ProblemSummary& p) {
     p.deflection = largestMagnitude(app::PeaksOf(peaks, app::TResultQuantity::Deflection));
     p.moment = largestMagnitude(app::PeaksOf(peaks, app::TResultQuantity::Moment));
     p.shear = largestMagnitude(app::PeaksOf(peaks, app::TResultQuantity::Shear));
@@ -108,15 +107,18 @@ RunSummary summariseRun(const std::string& project) {
     const std::optional<app::TPlotProject> known = plotProject(names.reach(project));
     app::TGraphSet graphs;
     graphs.LoadPlotData(plotDataName, known.value_or(app::TPlotProject{}), false);
-    const int units = known ? known->Units : graphs.pltDef.Units();
+    const auto units = known ? known->Units : graphs.pltDef.Units();
+    const app::TResultUnits unitNames = app::ResultUnits(units);
+    run.length = unitNames.Length.toStdString();
+    run.force = unitNames.Force.toStdString();
 
     const auto tiebacks = app::ReadTiebackResults(reportName);
     for (std::size_t k = 0; k < facts.Problems.size(); ++k) {
         ProblemSummary& p = run.problems.emplace_back();
         p.iterations = facts.Problems[k].Iterations;
-        p.units = units;
         readProblemText(facts.Problems[k].Text, p);
-        if (k < graphs.Results().size()) takePeaks(graphs.Results()[k], static_cast<int>(k), p);
+        if (k < graphs.Results().size())
+            takePeaks(app::ProblemPeaks(graphs.Results()[k], units, static_cast<int>(k)), p);
         if (k < tiebacks.size())
             for (const app::TReportTieback& t : tiebacks[k]) p.tiebackForces.push_back(static_cast<double>(t.Force));
     }
@@ -132,8 +134,8 @@ void printSummary(std::ostream& out, const std::string& project, const RunSummar
         << run.problems.size() << (run.problems.size() == 1 ? " problem" : " problems") << "\n";
     for (size_t i = 0; i < run.problems.size(); ++i) {
         const ProblemSummary& p = run.problems[i];
-        const app::TResultUnits names = app::ResultUnits(p.units);
-        const std::string length = names.Length.toStdString(), force = names.Force.toStdString();
+        const std::string& length = run.length;
+        const std::string& force = run.force;
         out << "  problem " << i + 1 << ": " << p.title << "\n";
         if (p.iterations < 0) continue;
         out << "    iterations " << p.iterations << (p.warnings.empty() ? ", closed" : "") << "\n";

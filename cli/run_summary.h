@@ -19,7 +19,6 @@ struct ProblemSummary {
     std::string title;
     int iterations = -1;  // -1 when the problem has no results
     std::vector<std::string> warnings;
-    int units = 1;
     Extreme deflection, moment, shear;
     std::vector<double> tiebackForces;  // force per tieback
 };
@@ -27,6 +26,7 @@ struct ProblemSummary {
 struct RunSummary {
     std::string fault;      // report or plot-data file missing
     std::string dataError;  // the data error that ended the run, if any
+    std::string length, force;  // the unit names of the run, as the report gives them
     std::vector<ProblemSummary> problems;
 };
 
