@@ -107,7 +107,7 @@ RunSummary summariseRun(const std::string& project) {
     const std::optional<app::TPlotProject> known = plotProject(names.reach(project));
     app::TGraphSet graphs;
     graphs.LoadPlotData(plotDataName, known.value_or(app::TPlotProject{}), false);
-    const auto units = known ? known->Units : graphs.pltDef.Units();
+    const auto units = known ? known->Units : graphs.DepthGraphs().front()->Units();
     const app::TResultUnits unitNames = app::ResultUnits(units);
     run.length = unitNames.Length.toStdString();
     run.force = unitNames.Force.toStdString();
