@@ -67,6 +67,17 @@ staged_excavation_layered_si.rw5d: completed, 3 problems
     max shear      -136 kN at depth 1.8 m
     tieback 1 force -442.9 kN
 EOF
+# A simply supported beam under a uniform load has the same shear at both
+# ends with opposite signs: the one met first down the wall is the largest.
+cp "$examples/../verification/data/simply_supported_uniform_load.rw5d" "$work/"
+expect_summary simply_supported_uniform_load.rw5d <<'EOF'
+simply_supported_uniform_load.rw5d: completed, 1 problem
+  problem 1: Simply supported beam 10 m, EI 100000 kN-m2, uniform load 10 kN/m (NI
+    iterations 2, closed
+    max deflection 0.01302 m at depth 5 m
+    max moment     -125 kN-m at depth 5 m
+    max shear      -49 kN at depth 0 m
+EOF
 printf 'Free wall\r\n2 0 1 0 0 0 0 1 0 0\r\n10 1 10 1E-5 5 1\r\n0 10 1 1000\r\n0\r\n0\r\n0\r\n' >"$work/unloaded.rw5d"
 expect_summary unloaded.rw5d <<'EOF'
 unloaded.rw5d: completed, 1 problem
