@@ -9,7 +9,8 @@ packages=(
   libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils
-  python3
+  python3 pybind11-dev python3-numpy python3-pandas python3-dask python3-distributed python3-cloudpickle
+  python3-matplotlib python3-pytest
   xvfb xauth xdotool
 )
 
