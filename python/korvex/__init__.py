@@ -10,6 +10,7 @@ studies on all local cores or on a Dask cluster.
     print(results.problems[0].moment.max())
 """
 
+from . import parameters, records
 from .errors import DataError, DataFileError, RunError
 from .project import Problem, Project
 from .soil_layers import Layer
@@ -28,6 +29,6 @@ def run(file_name):
 
 
 def study(project, vary=None, samples=None, client=None, **options):
-    """Runs variants of a project; see korvex.study.study."""
-    from .study import study as run_study
+    """Runs variants of a project; see korvex.parametric_study.study."""
+    from .parametric_study import study as run_study
     return run_study(project, vary=vary, samples=samples, client=client, **options)

@@ -185,8 +185,9 @@ class Project:
             if long_term:
                 problems.append(Problem.read(reader))
                 _expect_continuation(reader, 0)
-        if not reader.at_end():
-            reader.fail("the end of the file after the last problem", "more data follows")
+        extra = reader.word_or_none()
+        if extra is not None:
+            reader.fail("the end of the file after the last problem", f"found {extra!r}")
         project = cls(problems, long_term, file_name)
         project._read_text = project._text()
         project._read_bytes = bytes(data)

@@ -67,7 +67,7 @@ def _write_csv(frame, file_name):
 def _run(options):
     import pandas
 
-    from .study import study
+    from .parametric_study import study
 
     plan = read_study_file(options.study_file)
     samples = pandas.read_csv(plan.samples) if plan.samples else None

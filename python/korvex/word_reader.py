@@ -74,8 +74,9 @@ class WordReader:
             self.fail(f"a number ({what})", f"found {text!r}")
         return value, text
 
-    def at_end(self):
-        rest = self._lines[self._line:] if self._words is None else self._lines[self._line + 1:]
-        if self._words is not None and self._next_word < len(self._words):
-            return False
-        return not any(line.split() for line in rest)
+    def word_or_none(self):
+        """The next word, or None at the end of the file."""
+        try:
+            return self.word("")
+        except DataFileError:
+            return None
