@@ -4,6 +4,7 @@ earth pressure on the wall and the response of the wall along its length
 (plot-data file) as NumPy arrays. Values are in the units of the data file
 (lbs and in, or kN and m)."""
 
+import re
 from dataclasses import dataclass, field
 
 import numpy as np
@@ -11,10 +12,11 @@ import numpy as np
 from .errors import DataError
 
 _BANNER = "KORVEX for Windows, Version"
-_WARNING = "     *****"
-_TIEBACK_RESULTS = "     TIE BACK RESULTS"
-_ITERATION = "     RESULTS -- ITERATION"
-_DATA_ERRORS = ("     ERROR", "     TOO MUCH DATA")
+_TIEBACK_RESULTS = "\n     TIE BACK RESULTS"
+_TITLE = re.compile(r"Date:  .*\n(?:[ \t\r]*\n)*(.*\S.*)")
+_ITERATION = re.compile(r"^     RESULTS -- ITERATION\s*(\d+)", re.M)
+_WARNING = re.compile(r"^     \*\*\*\*\*.*$", re.M)
+_DATA_ERROR = re.compile(r"^     (?:ERROR|TOO MUCH DATA).*$", re.M)
 
 
 @dataclass
@@ -69,11 +71,8 @@ class Results:
 
 def data_error_of(report):
     """The data error that ended the run, as the report gives it, or None."""
-    found = None
-    for line in report.splitlines():
-        if line.startswith(_DATA_ERRORS):
-            found = line.strip()
-    return found
+    found = _DATA_ERROR.findall(report)
+    return found[-1].strip() if found else None
 
 
 def read_results(report, plot_data, run_notes, engine_messages=""):
@@ -88,36 +87,27 @@ def read_results(report, plot_data, run_notes, engine_messages=""):
 
 
 def _problems_of_report(report):
-    problems = []
-    awaiting_title = in_tiebacks = False
+    # Each problem's part of the report begins with the banner line.
+    parts = report.split(_BANNER)[1:]
+    return [_problem_of_report(part) for part in parts]
+
+
+def _problem_of_report(part):
+    problem = ProblemResults()
+    title = _TITLE.search(part)
+    problem.title = title.group(1).strip() if title else ""
+    iterations = _ITERATION.findall(part)
+    problem.iterations = int(iterations[-1]) if iterations else -1
+    problem.warnings = [w.strip() for w in _WARNING.findall(part)]
     forces = []
-    for line in report.splitlines():
-        if _BANNER in line:
-            if problems:
-                problems[-1].tieback_forces = np.array(forces)
-            problems.append(ProblemResults())
-            forces, in_tiebacks = [], False
-            continue
-        if not problems:
-            continue
-        problem = problems[-1]
-        if "Date:  " in line and not problem.title:
-            awaiting_title = True
-        elif awaiting_title and line.strip():
-            problem.title, awaiting_title = line.strip(), False
-        elif line.startswith(_ITERATION):
-            problem.iterations = int(line[25:].split()[0])
-        elif line.startswith(_WARNING):
-            problem.warnings.append(line.strip())
-        elif line.startswith(_TIEBACK_RESULTS):
-            in_tiebacks = True
-        elif in_tiebacks:
+    tiebacks = part.find(_TIEBACK_RESULTS)
+    if tiebacks >= 0:
+        for line in part[tiebacks:].splitlines()[1:]:
             words = line.split()
             if len(words) == 6 and words[0].isdigit():
                 forces.append(float(words[5]))
-    if problems:
-        problems[-1].tieback_forces = np.array(forces)
-    return problems
+    problem.tieback_forces = np.array(forces)
+    return problem
 
 
 def _read_plot_data(text, problems):
