@@ -7,10 +7,10 @@ one, or one problem per construction stage (2 to 5); each problem holds the
 records of one section of the data file."""
 
 import os
-import tempfile
 
 from . import records
 from .errors import DataFileError
+from .file_replacement import replace_file
 from .real_text import integer_text
 from .soil_layers import Layer
 from .word_reader import WordReader
@@ -214,20 +214,7 @@ class Project:
 
     def save(self, file_name):
         """Writes the data file; it takes the place of an old one only once written in full."""
-        folder = os.path.dirname(os.path.abspath(file_name))
-        handle, temporary = tempfile.mkstemp(dir=folder, prefix=".korvex-save-")
-        try:
-            with os.fdopen(handle, "wb") as out:
-                out.write(self.to_bytes())
-                out.flush()
-                os.fsync(out.fileno())
-            umask = os.umask(0)
-            os.umask(umask)
-            os.chmod(temporary, 0o666 & ~umask)
-            os.replace(temporary, file_name)
-        except BaseException:
-            os.unlink(temporary)
-            raise
+        replace_file(file_name, lambda out: out.write(self.to_bytes()))
         self.file_name = file_name
 
     def run(self, folder=None):

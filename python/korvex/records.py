@@ -176,15 +176,23 @@ class MomentPoint(Record):
     LAYOUT = (("moment", float, TAB), ("stiffness", float, END))
 
 
-class PyCurveSet(Record):
-    """PYCURVES set: a p-y curve given by the user at a node, with multipliers."""
+class _Curve(Record):
+    """A record followed by the points of its curve."""
 
-    LAYOUT = (("node", int, TAB), ("p_multiplier", float, TAB), ("y_multiplier", float, END))
     LISTS = ("points",)
 
     def __init__(self, points=(), **values):
         super().__init__(**values)
         self.points = points
+
+    def as_dict(self):
+        return {**super().as_dict(), "points": self.points}
+
+
+class PyCurveSet(_Curve):
+    """PYCURVES set: a p-y curve given by the user at a node, with multipliers."""
+
+    LAYOUT = (("node", int, TAB), ("p_multiplier", float, TAB), ("y_multiplier", float, END))
 
     @classmethod
     def read(cls, reader):
@@ -204,19 +212,11 @@ class PyCurveSet(Record):
         multipliers = self.value_text("p_multiplier", float) + TAB + self.value_text("y_multiplier", float)
         return [f"{node}{TAB}{len(self.points)}{TAB}{multipliers}"] + [p.line() for p in self.points]
 
-    def as_dict(self):
-        return {**super().as_dict(), "points": self.points}
 
-
-class MomentCurve(Record):
+class MomentCurve(_Curve):
     """MEICURVES curve: EI against bending moment over nodes first_node to last_node."""
 
     LAYOUT = (("first_node", int, TAB), ("last_node", int, TAB))
-    LISTS = ("points",)
-
-    def __init__(self, points=(), **values):
-        super().__init__(**values)
-        self.points = points
 
     @classmethod
     def read(cls, reader):
@@ -227,6 +227,3 @@ class MomentCurve(Record):
 
     def lines(self):
         return [self.line() + str(len(self.points))] + [p.line() for p in self.points]
-
-    def as_dict(self):
-        return {**super().as_dict(), "points": self.points}

@@ -4,12 +4,11 @@ failed (their rows say why), 1 for usage and file errors, 130 when
 interrupted (nothing is written then)."""
 
 import argparse
-import os
 import sys
-import tempfile
 import time
 
 from .errors import DataFileError
+from .file_replacement import replace_file
 from .study_file import StudyFileError, read_study_file
 
 
@@ -48,20 +47,7 @@ def _arguments(argv):
 
 def _write_csv(frame, file_name):
     """The CSV takes the place of an old one only once written in full."""
-    folder = os.path.dirname(os.path.abspath(file_name))
-    handle, temporary = tempfile.mkstemp(dir=folder, prefix=".korvex-study-", suffix=".csv")
-    try:
-        with os.fdopen(handle, "w", newline="") as out:
-            frame.to_csv(out)
-            out.flush()
-            os.fsync(out.fileno())
-        umask = os.umask(0)
-        os.umask(umask)
-        os.chmod(temporary, 0o666 & ~umask)
-        os.replace(temporary, file_name)
-    except BaseException:
-        os.unlink(temporary)
-        raise
+    replace_file(file_name, frame.to_csv, binary=False)
 
 
 def _run(options):

@@ -110,3 +110,14 @@ def test_older_formats_are_sent_to_the_upgrade_command(tmp_path):
     old.write_bytes(b"")
     with pytest.raises(korvex.DataFileError, match="korvex upgrade"):
         korvex.read(old)
+
+
+def test_a_saved_project_takes_the_place_of_the_file_and_leaves_nothing_beside_it(tmp_path):
+    target = tmp_path / "wall.rw5d"
+    target.write_bytes(b"old")
+    project = korvex.read(example("anchored_stiff_clay_weak_rock_si"))
+    project.problems[0].tiebacks[0].prestress = 280
+    project.save(target)
+    assert target.read_bytes() == project.to_bytes()
+    assert korvex.read(target).problems[0].tiebacks[0].prestress == 280
+    assert [p.name for p in tmp_path.iterdir()] == ["wall.rw5d"] and project.file_name == target
