@@ -174,7 +174,9 @@ def _on_cluster(client, plan, rows, batch_size, progress):
     from distributed import as_completed as finished
 
     workers = sum(client.nthreads().values()) or 1
-    payload = client.scatter(cloudpickle.dumps(plan), broadcast=True)
+    # A key of its own: the same plan scattered again by the next study must not
+    # meet the release of this one.
+    payload = client.scatter(cloudpickle.dumps(plan), broadcast=True, hash=False)
     futures = [client.submit(run_batch, payload, batch, pure=False) for batch in _batches(rows, workers, batch_size)]
     done = []
     try:

@@ -42,7 +42,11 @@ def test_local_pool_cluster_and_this_process_give_the_same_frame(temporary_folde
     in_process = korvex.study(STAGED, vary=GRID, jobs=1)
     with LocalCluster(n_workers=2, threads_per_worker=1, dashboard_address=None) as cluster, Client(cluster) as client:
         on_cluster = korvex.study(STAGED, vary=GRID, client=client, batch_size=3)
+        # The same plan again on the same client, as a notebook does.
+        again = [korvex.study(STAGED, vary=GRID, client=client) for _ in range(4)]
     pd.testing.assert_frame_equal(on_pool, on_cluster)
+    for frame in again:
+        pd.testing.assert_frame_equal(on_pool, frame)
     pd.testing.assert_frame_equal(on_pool, in_process)
     assert [p for p in temporary_folder.iterdir() if p.name.startswith("korvex-")] == []  # Dask keeps its own
 
