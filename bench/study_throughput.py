@@ -3,7 +3,7 @@ process (the single-run rate), on a local pool of all cores and on a Dask
 LocalCluster of as many single-threaded workers, with the memory of every
 worker; writes the figures to study_throughput_results.md beside this file.
 
-    PYTHONPATH=build/python /usr/bin/python3 bench/study_throughput.py [VARIANTS] [SERIAL_VARIANTS]
+    PYTHONPATH=build/python /usr/bin/python3 bench/study_throughput.py [VARIANTS] [SERIAL_VARIANTS] [ROUNDS]
 
 Run it when the machine is otherwise idle (see `uptime`): the figures are
 rates of CPU-bound work on every core."""
@@ -30,16 +30,20 @@ def samples(count):
 
 
 class WorkerMemory:
-    """The largest resident and unique memory of any child process while it lives."""
+    """The largest resident and unique memory of any child process started
+    while it lives (the cluster's processes are older and not counted)."""
 
     def __init__(self):
         self.rss = self.uss = 0
+        self._older = {child.pid for child in psutil.Process().children(recursive=True)}
         self._stop = threading.Event()
         self._thread = threading.Thread(target=self._watch, daemon=True)
 
     def _watch(self):
         while not self._stop.wait(0.5):
             for child in psutil.Process().children(recursive=True):
+                if child.pid in self._older:
+                    continue
                 try:
                     memory = child.memory_full_info()
                 except psutil.Error:
@@ -56,6 +60,7 @@ class WorkerMemory:
 
 
 def timed(label, count, **options):
+    """Variants per second of one study, the worker memory, the frame."""
     with WorkerMemory() as memory:
         start = time.perf_counter()
         frame = korvex.study(STAGED, samples={k: v[:count] for k, v in samples(count).items()}, **options)
@@ -69,39 +74,50 @@ def timed(label, count, **options):
 def main():
     count = int(sys.argv[1]) if len(sys.argv) > 1 else 2000
     serial_count = int(sys.argv[2]) if len(sys.argv) > 2 else 400
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
     cores = os.cpu_count()
     load_before = os.getloadavg()
-    single, _, _ = timed("this process", serial_count, jobs=1)
-    local, local_memory, local_frame = timed("local pool", count, jobs=cores)
 
     from distributed import Client, LocalCluster
     started = time.perf_counter()
     with LocalCluster(n_workers=cores, threads_per_worker=1, dashboard_address=None) as cluster, \
             Client(cluster) as client:
         startup = time.perf_counter() - started
-        dask, _, dask_frame = timed("LocalCluster", count, client=client)
+        # Other work on the machine slows some studies down: the runners take
+        # turns, and the best of each is its rate on cores of its own.
+        single, local, dask = [], [], []
+        for _ in range(rounds):
+            single.append(timed("this process", serial_count, jobs=1)[0])
+            rate, local_memory, local_frame = timed("local pool", count, jobs=cores)
+            local.append(rate)
+            rate, _, dask_frame = timed("LocalCluster", count, client=client)
+            dask.append(rate)
         worker_memory = client.run(lambda: psutil.Process().memory_full_info()._asdict())
     dask_rss = max(m["rss"] for m in worker_memory.values())
     dask_uss = max(m["uss"] for m in worker_memory.values())
     load_after = os.getloadavg()
     same = local_frame.equals(dask_frame)
 
+    def rates(values):
+        return f"{max(values):.1f} (all: {', '.join(f'{v:.1f}' for v in values)})"
+
     mb = 1 << 20
     lines = [
         "# Study throughput, staged example",
         "",
         f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} with `bench/study_throughput.py {count} "
-        f"{serial_count}` on {cores} cores; load average {load_before[0]:.2f} before, {load_after[0]:.2f} after.",
+        f"{serial_count} {rounds}` on {cores} cores shared with other work; load average {load_before[0]:.2f} "
+        f"before, {load_after[0]:.2f} after. The runners took turns {rounds} times; the best rate of each counts.",
         "Each variant: a copy of the staged example (3 stages) with a friction angle of layer 1 and a tieback "
         "prestress from a sample, written, analysed through the run library, its results read.",
         "",
-        "| Runner | Variants | Variants per second | Share of the target |",
+        "| Runner | Variants | Variants per second, best | Share of the target |",
         "|---|---|---|---|",
-        f"| this process (single-run rate) | {serial_count} | {single:.1f} | |",
-        f"| local pool, {cores} processes | {count} | {local:.1f} | {local / (cores * single):.0%} of cores x "
-        f"single-run rate (target 90 %) |",
-        f"| Dask LocalCluster, {cores} workers | {count} | {dask:.1f} | {dask / local:.0%} of the local pool "
-        f"(target 70 %) |",
+        f"| this process (single-run rate) | {serial_count} | {rates(single)} | |",
+        f"| local pool, {cores} processes | {count} | {rates(local)} | {max(local) / (cores * max(single)):.0%} of "
+        f"cores x single-run rate (target 90 %) |",
+        f"| Dask LocalCluster, {cores} workers | {count} | {rates(dask)} | {max(dask) / max(local):.0%} of the "
+        f"local pool (target 70 %) |",
         "",
         f"The cluster took {startup:.1f} s to start (not counted). Local pool and cluster gave "
         f"{'identical' if same else 'DIFFERENT'} frames.",
