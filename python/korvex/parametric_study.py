@@ -14,6 +14,7 @@ import cloudpickle
 
 from .parameters import setter_for
 from .project import Project
+from .running import data_file_name
 from .variant_batch import StudyPlan, run_batch, start_local_worker
 
 _RESULT_COLUMNS = ["max_deflection", "max_deflection_depth", "max_deflection_problem",
@@ -53,7 +54,7 @@ def study(project, vary=None, samples=None, client=None, *, setters=None, jobs=N
     if keep is not None:
         os.makedirs(keep, exist_ok=True)
         keep = os.path.abspath(keep)
-    plan = StudyPlan(project.to_bytes(), _file_name(project), names, columns, keep)
+    plan = StudyPlan(project.to_bytes(), data_file_name(project), names, columns, keep)
     if client is not None:
         done = _on_cluster(client, plan, rows, batch_size, progress)
     else:
@@ -61,10 +62,6 @@ def study(project, vary=None, samples=None, client=None, *, setters=None, jobs=N
         runner = _in_this_process if jobs == 1 else _on_local_pool
         done = runner(plan, rows, jobs, batch_size, progress)
     return _frame(pandas, names, rows, dict(done))
-
-
-def _file_name(project):
-    return os.path.basename(os.fsdecode(project.file_name)) if project.file_name else "NewWall.rw5d"
 
 
 def _variants(vary, samples, setters):
