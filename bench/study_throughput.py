@@ -71,10 +71,28 @@ def timed(label, count, **options):
     return count / seconds, memory, frame
 
 
+def independent(cores, count):
+    """Variants per second of as many studies in this process's way at once as
+    there are cores: what the machine gives for all cores busy."""
+    import multiprocessing
+    work = {k: v[:count] for k, v in samples(count).items()}
+    context = multiprocessing.get_context("fork")
+    processes = [context.Process(target=korvex.study, args=(STAGED,), kwargs={"samples": work, "jobs": 1})
+                 for _ in range(cores)]
+    start = time.perf_counter()
+    for process in processes:
+        process.start()
+    for process in processes:
+        process.join()
+    rate = cores * count / (time.perf_counter() - start)
+    print(f"{cores} independent processes: {rate:.1f} per second", file=sys.stderr)
+    return rate
+
+
 def main():
     count = int(sys.argv[1]) if len(sys.argv) > 1 else 2000
     serial_count = int(sys.argv[2]) if len(sys.argv) > 2 else 400
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     cores = os.cpu_count()
     load_before = os.getloadavg()
 
@@ -85,9 +103,10 @@ def main():
         startup = time.perf_counter() - started
         # Other work on the machine slows some studies down: the runners take
         # turns, and the best of each is its rate on cores of its own.
-        single, local, dask = [], [], []
+        single, apart, local, dask = [], [], [], []
         for _ in range(rounds):
             single.append(timed("this process", serial_count, jobs=1)[0])
+            apart.append(independent(cores, serial_count))
             rate, local_memory, local_frame = timed("local pool", count, jobs=cores)
             local.append(rate)
             rate, _, dask_frame = timed("LocalCluster", count, client=client)
@@ -114,8 +133,10 @@ def main():
         "| Runner | Variants | Variants per second, best | Share of the target |",
         "|---|---|---|---|",
         f"| this process (single-run rate) | {serial_count} | {rates(single)} | |",
+        f"| {cores} such processes at once, independent | {cores} x {serial_count} | {rates(apart)} | "
+        f"{max(apart) / (cores * max(single)):.0%} of cores x single-run rate: what the machine gives |",
         f"| local pool, {cores} processes | {count} | {rates(local)} | {max(local) / (cores * max(single)):.0%} of "
-        f"cores x single-run rate (target 90 %) |",
+        f"cores x single-run rate (target 90 %), {max(local) / max(apart):.0%} of the independent processes |",
         f"| Dask LocalCluster, {cores} workers | {count} | {rates(dask)} | {max(dask) / max(local):.0%} of the "
         f"local pool (target 70 %) |",
         "",
