@@ -21,7 +21,10 @@ _RESULT_COLUMNS = ["max_deflection", "max_deflection_depth", "max_deflection_pro
                    "max_moment", "max_moment_depth", "max_moment_problem",
                    "max_shear", "max_shear_depth", "max_shear_problem"]
 _CLOSING_COLUMNS = ["iterations", "closed", "warnings", "error"]
-_LARGEST_BATCH = 64
+# Batches of a fraction of a second, many per worker: the last batches end
+# close together, and Ctrl+C is answered soon.
+_LARGEST_BATCH = 16
+_BATCHES_PER_WORKER = 32
 
 
 def study(project, vary=None, samples=None, client=None, *, setters=None, jobs=None, batch_size=None, keep=None,
@@ -104,7 +107,7 @@ def _plain(value):
 
 
 def _batches(rows, workers, batch_size):
-    size = batch_size or max(1, min(_LARGEST_BATCH, math.ceil(len(rows) / (8 * workers))))
+    size = batch_size or max(1, min(_LARGEST_BATCH, math.ceil(len(rows) / (_BATCHES_PER_WORKER * workers))))
     return [rows[i:i + size] for i in range(0, len(rows), size)]
 
 
@@ -179,6 +182,7 @@ def _on_cluster(client, plan, rows, batch_size, progress):
     try:
         for future in finished(futures):
             done += future.result()
+            future.release()  # the worker need not keep what was gathered
             _report(progress, len(done), len(rows))
     except BaseException:
         client.cancel(futures)
