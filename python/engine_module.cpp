@@ -9,8 +9,10 @@
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace py = pybind11;
@@ -35,6 +37,28 @@ std::int32_t runInCurrentDirectory(std::int32_t interfaceCode) {
     }
 }
 
+// TMPDIR, where the run library makes the run's private folder, set to
+// another folder for as long as the object lives (nothing when it is empty).
+class TemporaryFolderSetting {
+public:
+    explicit TemporaryFolderSetting(const std::string& folder) {
+        if (folder.empty()) return;
+        if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
+        changed_ = ::setenv("TMPDIR", folder.c_str(), 1) == 0;
+    }
+    ~TemporaryFolderSetting() {
+        if (!changed_) return;
+        if (previous_) ::setenv("TMPDIR", previous_->c_str(), 1);
+        else ::unsetenv("TMPDIR");
+    }
+    TemporaryFolderSetting(const TemporaryFolderSetting&) = delete;
+    TemporaryFolderSetting& operator=(const TemporaryFolderSetting&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+    bool changed_ = false;
+};
+
 const char* statusName(korvex::run::RunStatus status) {
     switch (status) {
         case korvex::run::RunStatus::NotStarted: return "not started";
@@ -46,14 +70,17 @@ const char* statusName(korvex::run::RunStatus status) {
 }
 
 // Analyses the data file (a file-system name as bytes, taken exactly as
-// given); returns the status, the reason for any status but "completed" and
-// what the engine wrote on the standard error stream.
-py::tuple analyse(const py::bytes& dataFile) {
+// given), with the run's private folder in `temporaryFolder` when one is
+// given, else under TMPDIR; returns the status, the reason for any status but
+// "completed" and what the engine wrote on the standard error stream.
+py::tuple analyse(const py::bytes& dataFile, const py::bytes& temporaryFolder) {
     const std::filesystem::path path(static_cast<std::string>(dataFile));
+    const std::string folder(temporaryFolder);
     korvex::run::RunOutcome outcome;
     {
         py::gil_scoped_release otherThreadsGoOn;
         const std::lock_guard<std::mutex> oneRunAtATime(processWideRunLock());
+        const TemporaryFolderSetting runFolderParent(folder);
         outcome = korvex::run::runAnalysis(path, runInCurrentDirectory);
     }
     return py::make_tuple(statusName(outcome.status), py::bytes(outcome.reason), py::bytes(outcome.engineMessages));
@@ -63,7 +90,7 @@ py::tuple analyse(const py::bytes& dataFile) {
 
 PYBIND11_MODULE(_engine, module) {
     module.doc() = "The retaining-wall analysis engine, run as the command-line tool runs it.";
-    module.def("analyse", &analyse, py::arg("data_file"),
+    module.def("analyse", &analyse, py::arg("data_file"), py::arg("temporary_folder") = py::bytes(),
                "Analyse a data file; its report, plot-data file and run notes land beside it.");
     module.attr("interface_code") = korvex::shared::kInterfaceCode;
 }

@@ -26,19 +26,20 @@ def _text_of(file_name):
         return result.read().decode("latin-1")
 
 
-def analyse(data_file):
-    """Runs the engine on the data file; raises RunError when the run did
+def analyse(data_file, temporary_folder=None):
+    """Runs the engine on the data file, in a private folder under
+    `temporary_folder` (else under TMPDIR); raises RunError when the run did
     not complete (nothing was written, or the previous results were kept)."""
-    status, reason, messages = _engine.analyse(os.fsencode(data_file))
+    status, reason, messages = _engine.analyse(os.fsencode(data_file), os.fsencode(temporary_folder or ""))
     if status != "completed":
         raise RunError(f"{os.fsdecode(data_file)}: {reason.decode('utf-8', 'replace')}")
     return messages.decode("latin-1")
 
 
-def run_file(data_file):
+def run_file(data_file, temporary_folder=None):
     """Analyses the data file; returns its Results, raises DataError when the
     run ended on a fault in the data."""
-    messages = analyse(data_file)
+    messages = analyse(data_file, temporary_folder)
     report, plot_data, run_notes = (_text_of(result_file(data_file, e)) for e in RESULT_EXTENSIONS)
     return read_results(report, plot_data, run_notes, messages)
 

@@ -13,6 +13,8 @@ from .parameters import setter_for
 from .project import Project
 from .running import RESULT_EXTENSIONS, result_file, run_file, write_data_file
 
+_MEMORY_FOLDER = "/dev/shm"
+
 # Set in a local pool's worker when the study is to stop after the variant at hand.
 _stop_request = None
 
@@ -24,6 +26,18 @@ def start_local_worker(stop_request):
     global _stop_request
     signal.signal(signal.SIGINT, signal.SIG_IGN)
     _stop_request = stop_request
+
+
+def scratch_folder():
+    """Where a worker's variants are written and analysed, their run folders
+    included: TMPDIR when it is set, else the memory file system /dev/shm when
+    the system has one (None: the temporary folder). A run writes some hundred
+    kilobytes and flushes its results to disk before they take their place, as
+    `korvex run` does, which on a disk shared with other work takes longer
+    than the analysis itself."""
+    if os.environ.get("TMPDIR") or not os.access(_MEMORY_FOLDER, os.W_OK | os.X_OK):
+        return None
+    return _MEMORY_FOLDER
 
 
 class StudyPlan:
@@ -43,18 +57,19 @@ class StudyPlan:
         stop_request = stop_request or _stop_request
         setters = [setter_for(s) if isinstance(s, str) else s for s in self.setters]
         done = []
-        folder = self.keep or tempfile.mkdtemp(prefix="korvex-study-")
+        scratch = scratch_folder()
+        folder = self.keep or tempfile.mkdtemp(prefix="korvex-study-", dir=scratch)
         try:
             for variant, values in rows:
                 if stop_request is not None and stop_request.is_set():
                     break
-                done.append((variant, self._run_variant(folder, variant, setters, values)))
+                done.append((variant, self._run_variant(folder, scratch, variant, setters, values)))
         finally:
             if not self.keep:
                 shutil.rmtree(folder, ignore_errors=True)
         return done
 
-    def _run_variant(self, folder, variant, setters, values):
+    def _run_variant(self, folder, scratch, variant, setters, values):
         name = f"variant-{variant:06d}.rw5d" if self.keep else os.path.basename(self.file_name)
         data_file = os.path.join(folder, name)
         try:
@@ -62,7 +77,7 @@ class StudyPlan:
             for setter, value in zip(setters, values):
                 setter(project, value)
             write_data_file(project, data_file)
-            return governing_results(run_file(data_file))
+            return governing_results(run_file(data_file, scratch))
         except (DataError, DataFileError, RunError, ValueError, AttributeError, TypeError) as fault:
             return {"error": str(fault) or type(fault).__name__}
         except Exception as fault:  # a user's setter may fail in any way; the variant then fails alone

@@ -149,3 +149,25 @@ def test_the_command_writes_one_row_per_variant(tmp_path, korvex_tool):
     assert frame["embedment"].tolist() == [6, 10, 14]
     assert frame["error"].isna().tolist() == [True, True, False]
     assert "3 variants, 1 failed" in done.stderr
+
+
+@pytest.mark.parametrize("tmpdir, expected", [("/somewhere/else", None), (None, "/dev/shm"), ("", "/dev/shm")])
+def test_variants_run_in_memory_unless_tmpdir_says_otherwise(tmpdir, expected, monkeypatch):
+    from korvex.variant_batch import scratch_folder
+    if tmpdir is None:
+        monkeypatch.delenv("TMPDIR", raising=False)
+    else:
+        monkeypatch.setenv("TMPDIR", tmpdir)
+    if expected and not os.access(expected, os.W_OK):
+        pytest.skip("no memory file system here")
+    assert scratch_folder() == expected
+
+
+def test_a_study_in_memory_leaves_nothing_there(monkeypatch):
+    if not os.access("/dev/shm", os.W_OK):
+        pytest.skip("no memory file system here")
+    monkeypatch.delenv("TMPDIR", raising=False)
+    before = {p for p in os.listdir("/dev/shm") if p.startswith("korvex-")}
+    frame = korvex.study(STAGED, vary={"tieback1.prestress": [100, 200, 300]}, jobs=2, batch_size=1)
+    assert frame["error"].isna().all()
+    assert {p for p in os.listdir("/dev/shm") if p.startswith("korvex-")} == before
