@@ -126,11 +126,11 @@ def main():
         "",
         f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} with `bench/study_throughput.py {count} "
         f"{serial_count} {rounds}` on {cores} cores shared with other work; load average {load_before[0]:.2f} "
-        f"before, {load_after[0]:.2f} after. The runners took turns {rounds} times; the best rate of each counts.",
+        f"before, {load_after[0]:.2f} after. The runners took turns {rounds} times, one round after another.",
         "Each variant: a copy of the staged example (3 stages) with a friction angle of layer 1 and a tieback "
         "prestress from a sample, written, analysed through the run library, its results read.",
         "",
-        "| Runner | Variants | Variants per second, best | Share of the target |",
+        "| Runner | Variants | Variants per second, best | Best against |",
         "|---|---|---|---|",
         f"| this process (single-run rate) | {serial_count} | {rates(single)} | |",
         f"| {cores} such processes at once, independent | {cores} x {serial_count} | {rates(apart)} | "
@@ -139,6 +139,16 @@ def main():
         f"cores x single-run rate (target 90 %), {max(local) / max(apart):.0%} of the independent processes |",
         f"| Dask LocalCluster, {cores} workers | {count} | {rates(dask)} | {max(dask) / max(local):.0%} of the "
         f"local pool (target 70 %) |",
+        "",
+        "Within each round (the runners one right after another):",
+        "",
+        "| Round | local pool / (cores x single-run rate) | local pool / independent processes | "
+        "Dask / local pool |",
+        "|---|---|---|---|",
+    ]
+    lines += [f"| {i + 1} | {l / (cores * s):.0%} | {l / a:.0%} | {d / l:.0%} |"
+              for i, (s, a, l, d) in enumerate(zip(single, apart, local, dask))]
+    lines += [
         "",
         f"The cluster took {startup:.1f} s to start (not counted). Local pool and cluster gave "
         f"{'identical' if same else 'DIFFERENT'} frames.",
