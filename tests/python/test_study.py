@@ -171,3 +171,18 @@ def test_a_study_in_memory_leaves_nothing_there(monkeypatch):
     frame = korvex.study(STAGED, vary={"tieback1.prestress": [100, 200, 300]}, jobs=2, batch_size=1)
     assert frame["error"].isna().all()
     assert {p for p in os.listdir("/dev/shm") if p.startswith("korvex-")} == before
+
+
+def test_the_command_on_a_scheduler_writes_what_it_writes_locally(tmp_path, korvex_tool, temporary_folder):
+    from distributed import LocalCluster
+
+    study_file = tmp_path / "study.toml"
+    study_file.write_text(f'project = "{STAGED}"\noutput = "local.csv"\n'
+                          '[vary]\n"layer3.friction_angle" = { from = 34, to = 38, count = 5 }\n')
+    command = [korvex_tool, "study", str(study_file)]
+    subprocess.run(command + ["--jobs", "2"], capture_output=True, check=True)
+    with LocalCluster(n_workers=2, threads_per_worker=1, dashboard_address=None) as cluster:
+        done = subprocess.run(command + ["--scheduler", cluster.scheduler_address, "--output", "cluster.csv"],
+                              capture_output=True, text=True, cwd=tmp_path)
+    assert done.returncode == 0, done.stderr
+    assert (tmp_path / "cluster.csv").read_bytes() == (tmp_path / "local.csv").read_bytes()
