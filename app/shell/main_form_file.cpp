@@ -10,6 +10,7 @@
 #include "shell/display_name.h"
 #include "shell/main_form.h"
 #include "shell/shell_settings.h"
+#include "shell/working_copy_prompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,13 +111,14 @@ void TMainForm::FileOpenClick() {
 }
 
 void TMainForm::OpenNamedFile(const QString& fileName, std::optional<TDataFileFormat> format) {
-    const QString name = QFileInfo(fileName).absoluteFilePath();
+    const QString given = QFileInfo(fileName).absoluteFilePath();
     // A file that cannot be opened at all (a recent file since removed)
     // leaves the current project as it was.
-    if (const std::optional<QString> reason = WhyUnopenable(name)) {
-        ShowUnreadFile(name, *reason);
+    if (const std::optional<QString> reason = WhyUnopenable(given)) {
+        ShowUnreadFile(given, *reason);
         return;
     }
+    const QString name = FileToOpen(given, programFolder_, *prompts_);
     QDir::setCurrent(QFileInfo(name).absolutePath());
     CloseChildWindows();
     TReadResult read = ReadProject(name, format.value_or(FormatFromFileName(name)), tables_);
