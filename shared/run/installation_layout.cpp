@@ -6,7 +6,7 @@ namespace korvex::run {
 
 std::vector<fs::path> engineLibraryPlaces(const fs::path& programFolder) {
     return {programFolder / kEngineLibraryFileName,
-            (programFolder / ".." / "lib" / "korvex" / kEngineLibraryFileName).lexically_normal()};
+            (programFolder / ".." / "lib" / "korvex" / "engine" / kEngineLibraryFileName).lexically_normal()};
 }
 
 fs::path findEngineLibrary(const fs::path& programFolder) {

@@ -1,8 +1,9 @@
 // Where the programs find their files, from the folder of the running
 // executable alone (no environment variable). An installation puts the
-// programs in bin/, the engine library in lib/korvex/ and the user's guide
-// and examples in share/korvex/ under one prefix; the build tree keeps the
-// engine library beside the programs in bin/ and mirrors share/korvex/.
+// programs in bin/, the engine library in lib/korvex/engine/ (the Python
+// package beside it in lib/korvex/python/) and the user's guide and examples
+// in share/korvex/ under one prefix; the build tree keeps the engine library
+// beside the programs in bin/ and mirrors share/korvex/.
 #pragma once
 
 #include <filesystem>

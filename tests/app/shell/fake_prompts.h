@@ -79,7 +79,7 @@ struct TShellFixture {
     }
     QString ProgramFolder() const { return folder.filePath(QStringLiteral("bin")); }
     // A copy of the engine library in a folder of the installation: beside
-    // the program, or where the package puts it ("lib/korvex").
+    // the program, or where the package puts it ("lib/korvex/engine").
     void InstallEngine(const QString& into = QStringLiteral("bin")) const {
         QDir(folder.path()).mkpath(into);
         QFile::copy(QStringLiteral(KORVEX_ENGINE_LIBRARY), folder.filePath(into + QStringLiteral("/libKorvex2015_DLL.so")));

@@ -1,5 +1,5 @@
 // The application as the package installs it: the engine library in
-// lib/korvex beside the program's bin folder, and the examples in
+// lib/korvex/engine beside the program's bin folder, and the examples in
 // share/korvex/examples, which the program never writes: a project opened
 // from there is saved, staged and analysed as a working copy.
 #include "fake_prompts.h"
@@ -28,7 +28,7 @@ private:
 
 TEST(InstallationTest, RunFindsTheEngineInTheInstalledLibraryFolder) {
     TShellFixture shell;
-    shell.InstallEngine(QStringLiteral("lib/korvex"));
+    shell.InstallEngine(QStringLiteral("lib/korvex/engine"));
     shell.form.OpenNamedFile(shell.CopyExample(QStringLiteral("cantilever_sheet_pile_english.rw5d")));
 
     shell.form.CompRunClick();
@@ -52,7 +52,7 @@ TEST(InstallationTest, InstalledExampleIsOpenedSavedAndAnalysedAsACopyInTheCurre
     };
     for (const auto& c : cases) {
         TShellFixture shell;
-        shell.InstallEngine(QStringLiteral("lib/korvex"));
+        shell.InstallEngine(QStringLiteral("lib/korvex/engine"));
         const QString examples = shell.folder.filePath(QStringLiteral("share/korvex/examples"));
         const QString work = shell.folder.filePath(QStringLiteral("work"));
         QDir().mkpath(examples);

@@ -1,6 +1,6 @@
 // Where the programs find the engine library, and the working copy of a
 // project whose folder takes no results, on a small installation tree:
-// bin/, lib/korvex/ and share/korvex/examples/ under one prefix.
+// bin/, lib/korvex/engine/ and share/korvex/examples/ under one prefix.
 #include "run/installation_layout.h"
 #include "run/working_copy.h"
 #include "run/working_directory.h"
@@ -68,7 +68,7 @@ struct Installation {
     fs::path home = root.file("home");
 
     Installation() {
-        for (const fs::path& folder : {bin, examples, prefix / "lib/korvex", work, home}) fs::create_directories(folder);
+        for (const fs::path& folder : {bin, examples, prefix / "lib/korvex/engine", work, home}) fs::create_directories(folder);
         writeFile(example, "example");
     }
 };
@@ -79,14 +79,14 @@ TEST(Installation, EngineLibraryIsFoundBesideTheProgramFirstThenInTheLibraryFold
         const char* found;  // under the prefix; empty when none
     } cases[] = {
         {true, false, "bin/libKorvex2015_DLL.so"},
-        {false, true, "lib/korvex/libKorvex2015_DLL.so"},
+        {false, true, "lib/korvex/engine/libKorvex2015_DLL.so"},
         {true, true, "bin/libKorvex2015_DLL.so"},
         {false, false, ""},
     };
     for (const auto& c : cases) {
         Installation installed;
         if (c.beside) writeFile(installed.bin / "libKorvex2015_DLL.so", "");
-        if (c.installed) writeFile(installed.prefix / "lib/korvex/libKorvex2015_DLL.so", "");
+        if (c.installed) writeFile(installed.prefix / "lib/korvex/engine/libKorvex2015_DLL.so", "");
         EXPECT_EQ(run::findEngineLibrary(installed.bin), *c.found ? installed.prefix / c.found : fs::path()) << c.found;
     }
 }
