@@ -44,7 +44,10 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
-for file in bin/Korvex2015 bin/korvex lib/korvex/engine/libKorvex2015_DLL.so lib/korvex/python/korvex/__init__.py \
+# The Python package is built where pybind11 is present.
+python_package=()
+[ -d "$build/python/korvex" ] && python_package=(lib/korvex/python/korvex/__init__.py)
+for file in bin/Korvex2015 bin/korvex lib/korvex/engine/libKorvex2015_DLL.so "${python_package[@]}" \
         share/korvex/guide/index.html share/korvex/examples/README.md \
         share/korvex/examples/staged_excavation_layered_si.rw5d \
         share/applications/korvex.desktop share/mime/packages/korvex.xml \
