@@ -24,19 +24,20 @@ int EarthPressureCode(TProgramData& p, TSection section) {
 
 void DeriveControlCodes(TProgramData& p, TSection section) {
     TProjectTables& t = p.Tables();
-    EmptyUnless(p.UseRestraints, t.Soillayer());
-    EmptyUnless(p.UseLoads, t.BoundCond());
-    EmptyUnless(p.UseSprings, t.SoilStrength());
-    EmptyUnless(p.UseTiebacks, t.TiebackTable1());
-    EmptyUnless(p.UsePYMod, t.PYMod());
-    EmptyUnless(p.UseSurcharge, t.SurchargeTable());
-    EmptyUnless(p.UseExtPY, t.PYCurves2());
+    EmptyUnless(p.UseRestraints, t.Restraints());
+    EmptyUnless(p.UseLoads, t.Loads());
+    EmptyUnless(p.UseSprings, t.Springs());
+    EmptyUnless(p.UseTiebacks, t.Tiebacks());
+    EmptyUnless(p.UsePYMod, t.PyModifiers());
+    EmptyUnless(p.UseSurcharge, t.Surcharges());
+    EmptyUnless(p.UseExtPY, t.PyCurveSets());
     p.KEP = EarthPressureCode(p, section);
     p.KPY = p.GeneratePY ? 2 : (p.UseExtPY ? 1 : 0);
-    p.MEICount = p.UseMEI ? t.MEICurves2().RowCount() : 0;
-    p.TiebackCount = p.UseTiebacks ? t.TiebackTable1().RowCount() : 0;
-    TGridTable& walls = t.PileSect();
-    if (walls.RowCount() > 0) walls.Cell(2, walls.RowCount() - 1).SetInteger(1);
+    p.MEICount = p.UseMEI ? t.MomentCurves().RowCount() : 0;
+    p.TiebackCount = p.UseTiebacks ? t.Tiebacks().RowCount() : 0;
+    TGridTable& sections = t.Sections();
+    if (sections.RowCount() > 0)
+        sections.Cell(TSectionColumn::Interpolation, sections.RowCount() - 1).SetInteger(kConstantOverRange);
 }
 
 }  // namespace korvex::app

@@ -70,7 +70,7 @@ TWallPropertiesForm::TWallPropertiesForm(TProgramData& project, TOpenTable openT
     auto* layout = new QFormLayout(this);
     increments_ = AddField(layout, QStringLiteral("&Increments (nodes)"), {}, {1, 300, true});
     layout->addRow(Note(QStringLiteral("Wall Stiffness (EI)"), this),
-                   AddTableButton(QStringLiteral("Enter Section Data"), project.Tables().PileSect()));
+                   AddTableButton(QStringLiteral("Enter Section Data"), project.Tables().Sections()));
     // Lengths and widths of the wall cannot be negative.
     length_ = AddField(layout, QStringLiteral("Increment Length"), QStringLiteral("L"), {.min = 0});
     height_ = AddField(layout, QStringLiteral("Free Height of Wall"), QStringLiteral("L2"), {});

@@ -155,7 +155,7 @@ void TMainForm::LoadsClick() {
     ShowDataForm(QStringLiteral("Loads"), [this] {
         auto* form = new TOptionTableForm(*project_, TableOpener(), &TProgramData::UseLoads,
                                           QStringLiteral("Apply &Concentrated Loads"),
-                                          QStringLiteral("&Edit Concentrated Loads"), tables_.BoundCond());
+                                          QStringLiteral("&Edit Concentrated Loads"), tables_.Loads());
         form->setWindowTitle(QStringLiteral("Concentrated Loads"));
         connect(form, &TOptionTableForm::optionCleared, this, &TMainForm::CloseTableWindow);
         return form;
@@ -166,7 +166,7 @@ void TMainForm::SpringsClick() {
     ShowDataForm(QStringLiteral("Springs"), [this] {
         auto* form = new TOptionTableForm(*project_, TableOpener(), &TProgramData::UseSprings,
                                           QStringLiteral("&Lateral and Rotational Springs"),
-                                          QStringLiteral("&Edit Spring Stiffness"), tables_.SoilStrength());
+                                          QStringLiteral("&Edit Spring Stiffness"), tables_.Springs());
         form->setWindowTitle(QStringLiteral("Lateral & Rotational Springs"));
         connect(form, &TOptionTableForm::optionCleared, this, &TMainForm::CloseTableWindow);
         return form;
@@ -176,7 +176,7 @@ void TMainForm::SpringsClick() {
 void TMainForm::TiebackClick() {
     ShowDataForm(QStringLiteral("Tieback"), [this] {
         auto* form = new TTableButtonForm(*project_, TableOpener(), QStringLiteral("&Enter Tieback data"),
-                                          tables_.TiebackTable1());
+                                          tables_.Tiebacks());
         form->setWindowTitle(QStringLiteral("Tieback (Ground Anchor)"));
         return form;
     });
@@ -185,7 +185,7 @@ void TMainForm::TiebackClick() {
 void TMainForm::SurchargeClick() {
     ShowDataForm(QStringLiteral("Surcharge"), [this] {
         auto* form = new TTableButtonForm(*project_, TableOpener(), QStringLiteral("&Edit Surcharge Loads"),
-                                          tables_.SurchargeTable());
+                                          tables_.Surcharges());
         form->setWindowTitle(QStringLiteral("Additional Surcharge"));
         return form;
     });

@@ -50,7 +50,7 @@ TProfileGeometry BuildProfileGeometry(const TProgramData& project) {
     TProfileGeometry geometry;
     geometry.wallLength = WallLength(project);
     geometry.offset = DrawingOffset(project);
-    if (project.Tables().PileSect().RowCount() >= 1) geometry.outlines.push_back(WallRectangle(project));
+    if (project.Tables().Sections().RowCount() >= 1) geometry.outlines.push_back(WallRectangle(project));
     if (!geometry.outlines.empty()) geometry.world = Enclosing(geometry.outlines);
     return geometry;
 }

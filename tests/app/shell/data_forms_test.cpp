@@ -98,7 +98,7 @@ TEST(DataFormsTest, ClearingTheLoadsBoxSwitchesTheOptionOffOnCommit) {
     TFormFixture f;
     f.project.UseLoads = true;
     TOptionTableForm form(f.project, {}, &TProgramData::UseLoads, QStringLiteral("Apply &Concentrated Loads"),
-                          QStringLiteral("&Edit Concentrated Loads"), f.tables.BoundCond());
+                          QStringLiteral("&Edit Concentrated Loads"), f.tables.Loads());
     bool cleared = false;
     QObject::connect(&form, &TOptionTableForm::optionCleared, [&](TGridTable&) { cleared = true; });
     form.ShowValues();
@@ -129,10 +129,10 @@ TEST(DataFormsTest, EachDataWindowShowsItsExplanatoryPictures) {
     cases.emplace_back(std::make_unique<TWallPropertiesForm>(f.project, TDataForm::TOpenTable{}),
                        QStringList{"WallNodes"});
     cases.emplace_back(std::make_unique<TWallConfigurationForm>(f.project), QStringList{"WallSection", "WallPlan"});
-    cases.emplace_back(options(&TProgramData::UseLoads, t.BoundCond()), QStringList{"ConcentratedLoads"});
-    cases.emplace_back(options(&TProgramData::UseSprings, t.SoilStrength()), QStringList{"Springs"});
-    cases.emplace_back(button(t.TiebackTable1()), QStringList{"Tieback"});
-    cases.emplace_back(button(t.SurchargeTable()), QStringList{"Surcharge"});
+    cases.emplace_back(options(&TProgramData::UseLoads, t.Loads()), QStringList{"ConcentratedLoads"});
+    cases.emplace_back(options(&TProgramData::UseSprings, t.Springs()), QStringList{"Springs"});
+    cases.emplace_back(button(t.Tiebacks()), QStringList{"Tieback"});
+    cases.emplace_back(button(t.Surcharges()), QStringList{"Surcharge"});
     for (const auto& [form, pictures] : cases) EXPECT_EQ(PictureNames(*form), pictures);
 }
 

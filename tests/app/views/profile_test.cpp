@@ -43,7 +43,7 @@ protected:
         project->Units = kSI;
         project->KPY = 2;
         tables.SetUnits(kSI);
-        SetRow(tables.NewSoil(), 0, {4, layerBottom});
+        SetRow(tables.SoilLayers(), 0, {4, layerBottom});
     }
 
     TProfileGeometry geometry;
@@ -104,8 +104,8 @@ TEST_F(ProfileTest, LevelBackfillIsHatchedAndSlopedBackfillIsNot) {
 TEST_F(ProfileTest, SpringBelowExcavationIsNotMarked) {
     SimpleWall(60);
     project->UseSprings = true;
-    SetRow(tables.SoilStrength(), 0, {1, 10, 10, 1000, 0});
-    SetRow(tables.SoilStrength(), 1, {1, 50, 50, 1000, 0});
+    SetRow(tables.Springs(), 0, {1, 10, 10, 1000, 0});
+    SetRow(tables.Springs(), 1, {1, 50, 50, 1000, 0});
     const QImage image = Paint();
     EXPECT_TRUE(IsInk(image, qRound(0.57 * kWidth), RowOfDepth(10)));
     EXPECT_FALSE(IsInk(image, qRound(0.57 * kWidth), RowOfDepth(50)));
@@ -115,7 +115,7 @@ TEST_F(ProfileTest, SpringBelowExcavationIsNotMarked) {
 // converted unit weight such as 115.000000128.
 TEST_F(ProfileTest, StrengthLineShowsValuesAtDisplayPrecision) {
     SimpleWall(30);
-    TGridTable* properties = tables.NewSoil().Cell(2, 0).AsTable();
+    TGridTable* properties = tables.SoilLayers().Cell(TSoilLayerColumn::Parameters, 0).AsTable();
     ASSERT_NE(properties, nullptr);
     SetRow(*properties, 1, {115.000000128L, 32});
     EXPECT_EQ(StrengthLine(4, *properties), QStringLiteral("\u00F8= 32; gamma= 115"));

@@ -50,7 +50,7 @@ protected:
 TEST_F(SceneTest, WallWithTiebackHasPanelsRodsAndAnchorBlocks) {
     Wall();
     project->UseTiebacks = true;
-    SetRow(tables.TiebackTable1(), 0, {2, 450, 2e8, 6, 15, 2.5, 150});
+    SetRow(tables.Tiebacks(), 0, {2, 450, 2e8, 6, 15, 2.5, 150});
     const TScene scene = Build();
     // 20 panels of a pile part between two lagging parts.
     EXPECT_EQ(scene.SolidsOf(TSceneGroup::Wall).size(), 60u);
@@ -71,9 +71,9 @@ TEST_F(SceneTest, WallWithTiebackHasPanelsRodsAndAnchorBlocks) {
 TEST_F(SceneTest, SolidFacesPointOutwards) {
     Wall();
     project->UseTiebacks = true;
-    SetRow(tables.TiebackTable1(), 0, {2, 450, 2e8, 6, 15, 2.5, 150});
+    SetRow(tables.Tiebacks(), 0, {2, 450, 2e8, 6, 15, 2.5, 150});
     project->UseLoads = true;
-    SetRow(tables.BoundCond(), 0, {1, 0, 0, 10, 5, 3});
+    SetRow(tables.Loads(), 0, {1, 0, 0, 10, 5, 3});
     for (const TSolid& solid : Build().solids) {
         const QVector3D centre = Centre(solid);
         for (const TFace& face : solid.faces) {
@@ -121,7 +121,7 @@ TEST_F(SceneTest, PanelsAreATenthOfTheWallWithoutActiveWidth) {
 
 TEST_F(SceneTest, StripSurchargeWidensTheSceneOnlyWhileInUse) {
     Wall();
-    SetRow(tables.SurchargeTable(), 0, {3, 20, 20000, 4000});  // 20 m out, 4 m wide
+    SetRow(tables.Surcharges(), 0, {3, 20, 20000, 4000});  // 20 m out, 4 m wide
     Build();
     EXPECT_DOUBLE_EQ(dims.halfWidth, 12.5);
     project->UseSurcharge = true;
@@ -133,8 +133,8 @@ TEST_F(SceneTest, StripSurchargeWidensTheSceneOnlyWhileInUse) {
 TEST_F(SceneTest, InterpolatedLoadRowReachesTheNextRowsEndNode) {
     Wall();
     project->UseLoads = true;
-    SetRow(tables.BoundCond(), 0, {2, 5, 6, 10, 0, 0});
-    SetRow(tables.BoundCond(), 1, {1, 8, 12, 10, 0, 0});
+    SetRow(tables.Loads(), 0, {2, 5, 6, 10, 0, 0});
+    SetRow(tables.Loads(), 1, {1, 8, 12, 10, 0, 0});
     const TScene scene = Build();
     const auto loads = scene.SolidsOf(TSceneGroup::ConcentratedLoads);
     // Nodes 5 to 12, 20 panels, one arrow of shaft and cone each.
@@ -147,7 +147,7 @@ TEST_F(SceneTest, InterpolatedLoadRowReachesTheNextRowsEndNode) {
 TEST_F(SceneTest, SwitchedOffGroupIsLeftOut) {
     Wall();
     project->UseSprings = true;
-    SetRow(tables.SoilStrength(), 0, {1, 3, 4, 1000, 0});
+    SetRow(tables.Springs(), 0, {1, 3, 4, 1000, 0});
     EXPECT_EQ(Build().SolidsOf(TSceneGroup::LateralSprings).size(), 40u);
     switches.Set(TSceneGroup::LateralSprings, false);
     EXPECT_TRUE(Build().SolidsOf(TSceneGroup::LateralSprings).empty());
