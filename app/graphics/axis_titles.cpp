@@ -9,13 +9,13 @@ namespace {
 
 // English runs are shown in ft, in-kips and kips; SI runs and runs in other
 // units both get the SI titles, as no titles exist for the other units.
-QString Title(int units, const char* english, const char* si) {
-    return QString::fromLatin1(units == kEnglish ? english : si);
+QString Title(UnitSystem units, const char* english, const char* si) {
+    return QString::fromLatin1(units == UnitSystem::English ? english : si);
 }
 
 }  // namespace
 
-void ApplyAxisTitles(TGraphSet& g, int units) {
+void ApplyAxisTitles(TGraphSet& g, UnitSystem units) {
     const QString depth = Title(units, "Depth (ft)", "Depth (m)");
     const QString moment = Title(units, "Bending Moment (in-kips)", "Bending Moment (m-kN)");
     g.pltMomEi.XCaption = Title(units, "Moment (in-kips)", "Moment (m-kN)");

@@ -107,7 +107,7 @@ void TPlotDataReader::ReadEarthPressure(int problem) {
     combined.Curve(kMainCurves, 0).Name = QStringLiteral("Total Earth Pressure");
     combined.Curve(kMainCurves, 1).Name = QStringLiteral("from Soils ");
     combined.Curve(kMainCurves, 2).Name = QStringLiteral("from Surcharge Loads");
-    const long double combinedScale = project_.Units == kEnglish ? kInchesPerFoot : 1;
+    const long double combinedScale = project_.Units == UnitSystem::English ? kInchesPerFoot : 1;
     auto& rows = set_.Results()[problem].EarthPressure;
     const int rowCount = words_->ReadInteger();
     for (int j = 0; j < rowCount; ++j) {
@@ -123,8 +123,8 @@ void TPlotDataReader::ReadEarthPressure(int problem) {
         Put(combined, kMainCurves, 2, j, {row.FromSurcharge, row.Depth});
         rows.push_back(row);
     }
-    units_ = words_->ReadInteger();
-    if (units_ != kEnglish) return;
+    units_ = UnitSystem{words_->ReadInteger()};
+    if (units_ != UnitSystem::English) return;
     for (int j = 0; j < static_cast<int>(rows.size()); ++j)
         distribution.Point(kMainCurves, problem, j).Y /= kInchesPerFoot;
 }
@@ -160,7 +160,7 @@ void TPlotDataReader::ReadPyCurves() {
 // number becomes its depth in ft or m; a station of a wall whose increment
 // is not known keeps its number and is named by it.
 void TPlotDataReader::NamePyCurve(TLine& curve, long double number, bool station) {
-    const long double scale = units_ == kEnglish ? kInchesPerFoot : 1;
+    const long double scale = units_ == UnitSystem::English ? kInchesPerFoot : 1;
     if (station && project_.IncrementLength <= 0) {
         curve.Number = number;
         curve.Name = QStringLiteral("Station ") + FormatReal15(number);
@@ -197,7 +197,7 @@ void TPlotDataReader::GroupPyCurvesByLayer() {
 // Tieback forces from the run's report, on the shear curves of their
 // problems; in English runs brought to ft and kips like the shear axis.
 void TPlotDataReader::ApplyTiebackForces(const QString& reportFile) {
-    const bool english = units_ == kEnglish;
+    const bool english = units_ == UnitSystem::English;
     const auto problems = ReadTiebackResults(reportFile);
     const int curves = set_.pltShear.CurveCount(kMainCurves);
     for (int k = 0; k < static_cast<int>(problems.size()) && k < curves; ++k)
@@ -228,7 +228,7 @@ void TPlotDataReader::ReadResultsBlock(int problem) {
 // The last row is the station beyond the tip (NI + 1): it is read but not
 // kept, so the wall is drawn as long as it is, stations 0 to NI.
 void TPlotDataReader::ReadResultRows(int problem, int rowCount) {
-    const bool english = units_ == kEnglish;
+    const bool english = units_ == UnitSystem::English;
     auto& rows = set_.Results()[problem].Rows;
     for (int j = 0; j < rowCount; ++j) {
         TResultRow row;

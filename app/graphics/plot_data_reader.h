@@ -35,7 +35,7 @@ private:
     TGraphSet& set_;
     const TPlotProject& project_;
     TWordReader* words_ = nullptr;
-    int units_ = 1;                   // units code of the file, last one read
+    UnitSystem units_ = UnitSystem::English;  // units code of the file, last one read, as it stands there
     std::optional<int> problemCount_;  // from the first results block
 };
 

@@ -37,7 +37,7 @@ public:
     void Read(TSection section, bool derive);
 
 private:
-    bool English() const { return p_.Units == kEnglish; }
+    bool English() const { return p_.Units == UnitSystem::English; }
     long double Feet() const { return English() ? kFeet : 1; }
 
     // Grows the table row by row while reading, so a count that the file
@@ -80,7 +80,7 @@ private:
 
 void TSectionReader::Read(TSection section, bool derive) {
     const TControl c = ReadControl();
-    if (derive) p_.SetUnits(c.units);
+    if (derive) p_.SetUnits(UnitSystem{c.units});
     ReadWall();
     ReadLines(t_.Restraints(), c.restraints, kRestraintLine);
     ReadLines(t_.Sections(), c.sections, kSectionLine);
@@ -149,7 +149,7 @@ void TSectionReader::ReadWall() {
 // A line of six values (older files) has no prestressing force.
 void TSectionReader::ReadTiebacks(int count) {
     TGridTable& table = t_.Tiebacks();
-    const long double area = p_.Units == kSI ? kSquareMetreMm : 1;
+    const long double area = p_.Units == UnitSystem::SI ? kSquareMetreMm : 1;
     ReadRows(table, count, [&](int row) {
         ReadCells(table, row, {TTiebackColumn::Depth});
         ReadScaled(table, TTiebackColumn::Area, row, area);
@@ -182,7 +182,7 @@ int TSectionReader::ReadSurcharges() {
 // values are in m, so they are scaled on the way.
 void TSectionReader::AddLegacySurcharges() {
     TGridTable& table = t_.Surcharges();
-    const long double distance = p_.Units == kSI ? kMetreMm : 1;
+    const long double distance = p_.Units == UnitSystem::SI ? kMetreMm : 1;
     const long double magnitudes[] = {p_.LegacyPoint, p_.LegacyLine, p_.LegacyStrip};
     table.SetRowCount(3);
     for (int row = 0; row < 3; ++row) {

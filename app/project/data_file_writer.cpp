@@ -34,7 +34,7 @@ public:
     void Write(const QString& firstLine, TSection section);
 
 private:
-    bool English() const { return p_.Units == kEnglish; }
+    bool English() const { return p_.Units == UnitSystem::English; }
     // Factor from a table value in feet (English) to the file's length.
     long double Feet() const { return English() ? kFeet : 1; }
     QString Cell(TGridTable& table, int column, int row) const { return table.Cell(column, row).AsText(); }
@@ -100,7 +100,7 @@ void TSectionWriter::Control() {
     const QString counts = Tabbed({Int(t_.Restraints().RowCount()), Int(t_.Sections().RowCount()),
                                    Int(t_.PyModifiers().RowCount()), Int(p_.KEP), Int(p_.KPY)});
     const QStringList rest{Int(t_.PyCurveSets().RowCount()), Int(p_.StageCount), Int(p_.MEICount), Int(p_.TiebackCount)};
-    lines_ << Int(p_.Units) + u' ' + counts + u' ' + rest.join(u' ');
+    lines_ << Int(static_cast<int>(p_.Units)) + u' ' + counts + u' ' + rest.join(u' ');
 }
 
 void TSectionWriter::Wall() {
@@ -112,7 +112,7 @@ void TSectionWriter::Wall() {
 // The area is entered in mm^2 under SI and written in m^2.
 void TSectionWriter::Tiebacks() {
     TGridTable& table = t_.Tiebacks();
-    const long double area = p_.Units == kSI ? 1 / kSquareMetreMm : 1;
+    const long double area = p_.Units == UnitSystem::SI ? 1 / kSquareMetreMm : 1;
     for (int row = 0; row < p_.TiebackCount; ++row) {
         QStringList values = RowTexts(table, row, kTiebackLine);
         values[TTiebackColumn::Area] = Scaled(table, TTiebackColumn::Area, row, area);

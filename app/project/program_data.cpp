@@ -17,13 +17,13 @@ constexpr long double kKilonewtonToPound = 224.8089L;
 
 TProgramData::TProgramData(TProjectTables& tables) : tables_(&tables) { tables.ResetForNewProject(); }
 
-void TProgramData::SetUnits(int system) {
+void TProgramData::SetUnits(UnitSystem system) {
     system = ClampUnits(system);
     long double length = 1, force = 1;
-    if (Units == kEnglish && system == kSI) {
+    if (Units == UnitSystem::English && system == UnitSystem::SI) {
         length = kInchToMetre;
         force = kPoundToKilonewton;
-    } else if (Units == kSI && system == kEnglish) {
+    } else if (Units == UnitSystem::SI && system == UnitSystem::English) {
         length = kMetreToInch;
         force = kKilonewtonToPound;
     }

@@ -18,7 +18,7 @@ public:
     TProjectTables& Tables() const { return *tables_; }
 
     // Converts the project's values and tables to another unit system.
-    void SetUnits(int system);
+    void SetUnits(UnitSystem system);
 
     void MarkModified() { tables_->SetModified(true); }
     void ClearModified() { tables_->SetModified(false); }
@@ -26,7 +26,7 @@ public:
 
     QString FileName = QStringLiteral("NewWall.rw5d");
     QString Title = QStringLiteral("New Wall");
-    int Units = 1;
+    UnitSystem Units = UnitSystem::English;
     int Increments = 0;
     long double IncrementLength = 0;
     long double MaxDeflection = 100;

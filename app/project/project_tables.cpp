@@ -255,13 +255,13 @@ QList<TGridTable*> TProjectTables::Templates() {
 // A new project also empties the chart-backed tables, so no curve of the
 // previous project lingers in a new one.
 void TProjectTables::ResetForNewProject() {
-    SetUnits(kEnglish);
+    SetUnits(UnitSystem::English);
     Empty();
     TopUpToMinimum();
     SetModified(false);
 }
 
-void TProjectTables::SetUnits(int system) {
+void TProjectTables::SetUnits(UnitSystem system) {
     for (TGridTable* table : AllTables()) table->SetUnits(system);
 }
 

@@ -43,7 +43,7 @@ public:
     // Every project table in English units; the plain tables with their
     // minimum number of rows of default values, the chart-backed ones empty.
     void ResetForNewProject();
-    void SetUnits(int system);
+    void SetUnits(UnitSystem system);
     void Empty();
     // Gives every plain table with fewer rows than its minimum that minimum.
     void TopUpToMinimum();

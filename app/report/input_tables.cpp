@@ -17,7 +17,7 @@ using TRows = std::vector<std::pair<QString, QString>>;
 
 // Depths and heights are entered in ft under English units and kept in in;
 // under the other systems both are the same unit.
-long double InchesPerDisplayedLength(int units) { return units == kEnglish ? 12 : 1; }
+long double InchesPerDisplayedLength(UnitSystem units) { return units == UnitSystem::English ? 12 : 1; }
 
 QString Number(long double value) { return FormatReal8(value); }
 QString YesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"); }

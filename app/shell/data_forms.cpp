@@ -24,8 +24,8 @@ constexpr int kTitleLength = 80;
 
 // Depths held in inches are shown in feet, loads held per square inch per
 // square foot, under English units; other systems show values as held.
-long double FeetFactor(int units) { return units == kEnglish ? 12 : 1; }
-long double SquareFeetFactor(int units) { return units == kEnglish ? 144 : 1; }
+long double FeetFactor(UnitSystem units) { return units == UnitSystem::English ? 12 : 1; }
+long double SquareFeetFactor(UnitSystem units) { return units == UnitSystem::English ? 144 : 1; }
 
 // Keeps the title on one line of at most 80 characters.
 void LimitTitle(QPlainTextEdit* text) {

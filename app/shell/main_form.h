@@ -127,7 +127,7 @@ private:
     void SwitchOption(bool TProgramData::*option, TGridTable* table);
     void GeneratePYClick();
     void SetEarthShape(int shape);
-    void SetUnits(int system);
+    void SetUnits(UnitSystem system);
     void LongTermClick();
     // main_form_data.cpp
     // How a child window opens: at the size its content needs, over two

@@ -151,11 +151,12 @@ void TMainForm::CreateOptionsMenu() {
         action->setCheckable(true);
         unitGroup->addAction(action);
         units->addAction(action);
-        connect(action, &QAction::triggered, this, [this, i] { SetUnits(i + 1); });
+        connect(action, &QAction::triggered, this, [this, i] { SetUnits(UnitSystem{i + 1}); });
     }
     connect(units, &QMenu::aboutToShow, this, [this] {
-        actions_[QLatin1String(project_->Units == 2 ? "UnitsSI" : project_->Units == 3 ? "UnitsOther" : "UnitsEnglish")]
-            ->setChecked(true);
+        const UnitSystem units = project_->Units;
+        const char* checked = units == UnitSystem::SI ? "UnitsSI" : units == UnitSystem::Other ? "UnitsOther" : "UnitsEnglish";
+        actions_[QLatin1String(checked)]->setChecked(true);
     });
     earthMenu_ = menu->addMenu(QStringLiteral("Earth-Pressure Options"));
     auto* earthGroup = new QActionGroup(this);

@@ -56,7 +56,7 @@ void TMainForm::GeneratePYClick() {
     UpdateDataMenu();
 }
 
-void TMainForm::SetUnits(int system) {
+void TMainForm::SetUnits(UnitSystem system) {
     if (!CommitEdits() || system == project_->Units) return;
     project_->SetUnits(system);
     project_->MarkModified();

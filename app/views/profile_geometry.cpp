@@ -42,7 +42,7 @@ long double NodeY(const TProgramData& project, int node) {
 }
 
 long double LayerDepthY(const TProgramData& project, long double depth) {
-    const long double scale = project.Units == kEnglish ? kInchesPerFoot : 1;
+    const long double scale = project.Units == UnitSystem::English ? kInchesPerFoot : 1;
     return depth * scale + DrawingOffset(project);
 }
 

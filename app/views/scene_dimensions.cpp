@@ -32,8 +32,8 @@ double LastLayerBottom(const TProgramData& project) {
 
 TSceneDimensions ComputeSceneDimensions(const TProgramData& project) {
     TSceneDimensions s;
-    const bool english = project.Units == kEnglish;
-    const bool si = project.Units == kSI;
+    const bool english = project.Units == UnitSystem::English;
+    const bool si = project.Units == UnitSystem::SI;
     s.projectLength = english ? 1.0 / 12 : 1;
     s.smallLength = english ? 1.0 / 12 : si ? 1e-3 : 1;
     s.smallArea = s.smallLength * s.smallLength;

@@ -17,7 +17,7 @@ QByteArray FixtureBytes(const char* name) {
 
 TPlotProject EnglishProject() {
     TPlotProject project;
-    project.Units = 1;
+    project.Units = UnitSystem::English;
     project.Increments = 4;
     project.IncrementLength = 24;
     project.FreeHeight = 48;
@@ -27,7 +27,7 @@ TPlotProject EnglishProject() {
 
 TPlotProject SIProject() {
     TPlotProject project;
-    project.Units = 2;
+    project.Units = UnitSystem::SI;
     project.Increments = 4;
     project.IncrementLength = 0.5;
     return project;
@@ -85,7 +85,7 @@ TEST_F(PlotDataTest, OneEnglishProblemScalesDepthMomentAndShear) {
     EXPECT_EQ(graphs_.pltShear.XTitle(), "Shear (kips)");
     EXPECT_EQ(graphs_.pltDef.XTitle(), "Deflection (in)");
     EXPECT_EQ(graphs_.pltInter.YCaption, "Axial Load (kips)");
-    for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), 1);
+    for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), UnitSystem::English);
 
     ASSERT_EQ(graphs_.Results().size(), 1u);
     EXPECT_EQ(graphs_.Results()[0].Rows.size(), 5u);
@@ -128,7 +128,7 @@ TEST_F(PlotDataTest, TwoStagesGiveStageCurvesOfEqualLength) {
         EXPECT_EQ(graph->DisplayName(kMainCurves, 1), "Stage: 2");
         EXPECT_EQ(graph->PointCount(kMainCurves), 5);
         EXPECT_EQ(graph->YCaption, "Depth (m)");
-        EXPECT_EQ(graph->Units(), 2);
+        EXPECT_EQ(graph->Units(), UnitSystem::SI);
     }
     EXPECT_EQ(graphs_.pltDMS.Curve(kThirdPanel, 1).Name, "Stage: 2");
     // Stage 2 keeps four stations: its curve ends on a repeat of its last row.
@@ -223,7 +223,7 @@ TEST_F(PlotDataTest, PyCurvesAreNamedByTheirDepthInTheUnitOfTheDepthAxes) {
         const QByteArray file = " 0\n " + QByteArray::number(c.units) + " 1\n" + c.header + "\n" + points + " 1 2 " +
                                 QByteArray::number(c.units) + "\n 0 0 0 0 0\n 1 0 0 0 0\n";
         TPlotProject project;
-        project.Units = c.units;
+        project.Units = UnitSystem{c.units};
         project.IncrementLength = c.increment;
         ASSERT_TRUE(graphs_.LoadPlotData(WriteFile(file), project, false)) << c.what << graphs_.LastReadError().toStdString();
         EXPECT_EQ(graphs_.pltPY.DisplayName(kMainCurves, 0), c.name) << c.what;
@@ -324,7 +324,7 @@ TEST_F(PlotDataTest, RunsInOtherUnitsAreUnscaledUnderTheSITitles) {
     EXPECT_EQ(graphs_.pltMom.XCaption, "Bending Moment (m-kN)");
     EXPECT_EQ(graphs_.pltDef.YCaption, "Depth (m)");
     EXPECT_EQ(graphs_.pltLM.YCaption, "Lateral Load (kN)");
-    for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), 3);
+    for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), UnitSystem::Other);
 }
 
 TEST_F(PlotDataTest, NothingOfAnEarlierRunSurvivesANewReading) {

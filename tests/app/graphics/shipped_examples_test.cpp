@@ -38,7 +38,7 @@ TEST(ShippedExamplesTest, EveryPlotDataFileLoadsCompletely) {
 
         // Stations 0 .. NI: the first curve ends at the wall's tip, where the
         // wall line of the overlay ends too, in ft for English runs.
-        const long double toAxis = project.Units == kEnglish ? 12 : 1;
+        const long double toAxis = project.Units == UnitSystem::English ? 12 : 1;
         const long double length = project.Increments * project.IncrementLength / toAxis;
         for (TGraphPlot* graph : graphs.DepthGraphs()) {
             EXPECT_EQ(graph->Curve(kMainCurves, 0).Name.isEmpty(), ProblemCount(*read.project) == 1);

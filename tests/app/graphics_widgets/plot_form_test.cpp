@@ -29,7 +29,7 @@ class PlotFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TPlotProject project;
-        project.Units = 2;
+        project.Units = UnitSystem::SI;
         project.IncrementLength = 0.5;
         ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), project, false));
     }
@@ -119,7 +119,7 @@ TEST_F(PlotFormTest, EnvelopeBandIsShadedBetweenItsSides) {
 TEST_F(PlotFormTest, LayerNamesStandWholeInFrontOfTheWall) {
     TGraphSet graphs;
     TPlotProject project;
-    project.Units = 2;
+    project.Units = UnitSystem::SI;
     project.Increments = 4;
     project.IncrementLength = 0.5;
     project.Layers = {{7, 2.5L}};

@@ -32,7 +32,7 @@ class SpreadsheetExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TPlotProject project;
-        project.Units = 2;
+        project.Units = UnitSystem::SI;
         ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), project, false));
     }
 

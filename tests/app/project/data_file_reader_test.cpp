@@ -91,7 +91,7 @@ TEST_F(DataFileReader, EnglishProjectReadsAndWritesBackByteForByte) {
 
 TEST_F(DataFileReader, SIProjectWithUserEarthPressureRoundTrips) {
     FillRichProject();
-    project->SetUnits(2);
+    project->SetUnits(UnitSystem::SI);
     project->UserEarthPressure = true;
     project->EarthShape = 1;
     project->GeneratePY = 0;
@@ -99,7 +99,7 @@ TEST_F(DataFileReader, SIProjectWithUserEarthPressureRoundTrips) {
     SetRow(tables.DistributedLoads(), 1, {10, 1.5L});
     SetRow(tables.LongTermDistributedLoads(), 0, {3, 2});
     SaveAndReadBack();
-    EXPECT_EQ(project->Units, 2);
+    EXPECT_EQ(project->Units, UnitSystem::SI);
     EXPECT_TRUE(project->UserEarthPressure);
     EXPECT_EQ(tables.DistributedLoads().RowCount(), 2);
     EXPECT_EQ(tables.LongTermDistributedLoads().RowCount(), 1);

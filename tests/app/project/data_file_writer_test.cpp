@@ -81,7 +81,7 @@ TEST_F(DataFileWriter, EnglishTableUnitsAreConvertedAndSIAreaIsInSquareMetres) {
     EXPECT_EQ(lines[12], "1 240 \r");
     EXPECT_EQ(lines[13], "1 1 0.0  0 0 0 \r");
 
-    project->SetUnits(2);
+    project->SetUnits(UnitSystem::SI);
     project->UseTiebacks = true;
     SetRow(tables.Tiebacks(), 0, {3, 500, 2e8, 5, 15, 2, 100});
     lines = ProjectFileText(*project).split('\n');

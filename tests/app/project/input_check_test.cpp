@@ -45,7 +45,7 @@ TEST_F(InputCheck, SoilLayersReachTheBottomOfTheWall) {
     tables.SoilLayers().Cell(TSoilLayerColumn::Bottom, 0).SetFloat(9.5L);
     EXPECT_EQ(Warning(), "Depth of Bottom of Soil Layering: 9.5 ft\rshould extend at least below Depth of Wall: "
                          "10 ft\rPlease check Soil Layer Data and/or Wall Properties Windows");
-    project->Units = 2;
+    project->Units = UnitSystem::SI;
     EXPECT_TRUE(Warning().contains(" m\rshould extend"));
     project->GeneratePY = 0;
     EXPECT_EQ(Warning(), "<passes>");

@@ -10,7 +10,7 @@ using ProgramData = ProjectFixture;
 TEST_F(ProgramData, NewProjectValues) {
     EXPECT_EQ(project->Title, "New Wall");
     EXPECT_EQ(project->FileName, "NewWall.rw5d");
-    EXPECT_EQ(project->Units, 1);
+    EXPECT_EQ(project->Units, UnitSystem::English);
     EXPECT_EQ(FormatDisplay(project->MaxDeflection), "100");
     EXPECT_EQ(FormatDisplay(project->Tolerance), "0.00001");
     EXPECT_EQ(project->EarthShape, 2);
@@ -30,22 +30,22 @@ TEST_F(ProgramData, NewProjectValues) {
 }
 
 TEST_F(ProgramData, SwitchToSIAndBack) {
-    project->SetUnits(2);
+    project->SetUnits(UnitSystem::SI);
     EXPECT_EQ(FormatDisplay(project->MaxDeflection), "2.54");
     EXPECT_EQ(FormatDisplay(project->Tolerance), "2.54E-7");
-    project->SetUnits(1);
+    project->SetUnits(UnitSystem::English);
     EXPECT_EQ(FormatDisplay(project->MaxDeflection), "100.000054");
     EXPECT_EQ(FormatReal8(project->MaxDeflection), "100.00005");
 }
 
 TEST_F(ProgramData, OtherUnitsChangeNoValue) {
     SetRow(tables.Sections(), 0, {0, 10, 1, 5000});
-    project->SetUnits(3);
-    project->SetUnits(1);
+    project->SetUnits(UnitSystem::Other);
+    project->SetUnits(UnitSystem::English);
     EXPECT_EQ(project->MaxDeflection, 100);
     EXPECT_EQ(tables.Sections().Cell(TSectionColumn::Stiffness, 0).AsFloat(), 5000);
-    project->SetUnits(7);
-    EXPECT_EQ(project->Units, 3);
+    project->SetUnits(UnitSystem{7});
+    EXPECT_EQ(project->Units, UnitSystem::Other);
 }
 
 TEST_F(ProgramData, SurchargeMagnitudesFollowTheirLoadType) {
@@ -53,7 +53,7 @@ TEST_F(ProgramData, SurchargeMagnitudesFollowTheirLoadType) {
     SetRow(surcharges, 0, {1, 1, 10, 0});
     SetRow(surcharges, 1, {2, 1, 10, 0});
     SetRow(surcharges, 2, {3, 1, 10, 0});
-    project->SetUnits(2);
+    project->SetUnits(UnitSystem::SI);
     const long double c = 0.0044482224680606506L, b = 0.0254L;
     EXPECT_NEAR(surcharges.Cell(TSurchargeColumn::Magnitude, 0).AsFloat(), c, 1e-18L);
     EXPECT_NEAR(surcharges.Cell(TSurchargeColumn::Magnitude, 1).AsFloat(), c / b, 1e-15L);

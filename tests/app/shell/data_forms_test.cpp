@@ -49,7 +49,7 @@ TEST(DataFormsTest, IncrementsAbove300AreRefusedAndNothingIsWritten) {
 
 TEST(DataFormsTest, EnglishDepthsAreShownInFeetAndLoadsPerSquareFoot) {
     TFormFixture f;
-    f.project.Units = 1;
+    f.project.Units = UnitSystem::English;
     TWallConfigurationForm form(f.project);
     form.ShowValues();
     const QList<TNumberField*> fields = Fields(form);
@@ -66,7 +66,7 @@ TEST(DataFormsTest, EnglishDepthsAreShownInFeetAndLoadsPerSquareFoot) {
 
 TEST(DataFormsTest, EveryWallConfigurationCaptionCarriesItsEnglishUnit) {
     TFormFixture f;
-    f.project.Units = 1;
+    f.project.Units = UnitSystem::English;
     TWallConfigurationForm form(f.project);
     form.ShowValues();
     QStringList captions;

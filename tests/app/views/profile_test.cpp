@@ -40,9 +40,9 @@ protected:
         project->Increments = 100;
         project->IncrementLength = 1;
         project->FreeHeight = 40;
-        project->Units = kSI;
+        project->Units = UnitSystem::SI;
         project->KPY = 2;
-        tables.SetUnits(kSI);
+        tables.SetUnits(UnitSystem::SI);
         SetRow(tables.SoilLayers(), 0, {4, layerBottom});
     }
 
@@ -125,10 +125,12 @@ TEST_F(ProfileTest, StrengthLineShowsValuesAtDisplayPrecision) {
 // held in inches, reads in feet.
 TEST_F(ProfileTest, PointerOnTopRowShowsMinusOneTenthOfTheWall) {
     const struct {
-        int units;
+        UnitSystem units;
         long double increment;
         const char* caption;
-    } cases[] = {{kSI, 1, "  Depth: -10.0 m"}, {kEnglish, 12, "  Depth: -10.0 ft"}, {kOther, 1, "  Depth: -10.0"}};
+    } cases[] = {{UnitSystem::SI, 1, "  Depth: -10.0 m"},
+                 {UnitSystem::English, 12, "  Depth: -10.0 ft"},
+                 {UnitSystem::Other, 1, "  Depth: -10.0"}};
     for (const auto& c : cases) {
         SimpleWall(60);
         project->Units = c.units;

@@ -12,8 +12,8 @@ class SceneTest : public ViewFixture {
 protected:
     // A 10 m wall of 50 increments, 4 m free height, 1 m panels with 0.5 m piles.
     void Wall() {
-        project->Units = kSI;
-        tables.SetUnits(kSI);
+        project->Units = UnitSystem::SI;
+        tables.SetUnits(UnitSystem::SI);
         project->Increments = 50;
         project->IncrementLength = 0.2L;
         project->FreeHeight = 4;

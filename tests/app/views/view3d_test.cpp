@@ -42,8 +42,8 @@ TEST(CameraDrag, RotatingTurnsAboutXAndTheVertical) {
 class View3DTest : public ViewFixture {
 protected:
     void SetUp() override {
-        project->Units = kSI;
-        tables.SetUnits(kSI);
+        project->Units = UnitSystem::SI;
+        tables.SetUnits(UnitSystem::SI);
         project->Increments = 10;
         project->IncrementLength = 1;
         project->FreeHeight = 4;
