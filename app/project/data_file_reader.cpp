@@ -15,6 +15,8 @@ namespace korvex::app {
 
 namespace {
 
+using korvex::shared::EarthPressureMode;
+
 constexpr long double kFeet = 12;
 constexpr long double kSquareMetreMm = 1e6L;
 constexpr long double kMetreMm = 1000;
@@ -23,8 +25,8 @@ constexpr long double kMetreMm = 1000;
 constexpr long double kLegacyWaterWeight = 0.036L;
 
 struct TControl {
-    int units = 1, restraints = 0, sections = 0, pyMods = 0, kep = 0, kpy = 0, pySets = 0;
-    int stages = 1, meiCurves = 0, tiebacks = 0;
+    int units = 1, restraints = 0, sections = 0, pyMods = 0, pySets = 0, stages = 1;
+    TControlCodes codes;
 };
 
 class TSectionReader {
@@ -70,7 +72,7 @@ private:
     void ReadLegacyLayers(TGridTable& table);
     void ReadPyCurves(int count);
     void ReadMomentCurves(int count);
-    void Derive(const TControl& c, std::optional<int> distLoads, int loads, int springs, int surcharges);
+    void Derive(const TControl& c, int loads, int springs, int surcharges);
 
     TProgramData& p_;
     TProjectTables& t_;
@@ -88,22 +90,20 @@ void TSectionReader::Read(TSection section, bool derive) {
     ReadLines(t_.Loads(), loads, kLoadLine);
     const int springs = r_.ReadInteger();
     ReadLines(t_.Springs(), springs, kSpringLine);
-    if (layout_.tiebacks) ReadTiebacks(c.tiebacks);
+    if (layout_.tiebacks) ReadTiebacks(c.codes.tiebacks);
     ReadRows(t_.PyModifiers(), c.pyMods, [&](int row) {
         ReadScaled(t_.PyModifiers(), TPyModifierColumn::Depth, row, 1 / Feet());
         ReadCells(t_.PyModifiers(), row, {TPyModifierColumn::PMultiplier, TPyModifierColumn::YMultiplier});
     });
-    std::optional<int> distLoads;
-    if (c.kep == 1) {
+    if (c.codes.earthPressure == EarthPressureMode::UserSpecified) {
         TGridTable& table = section == TSection::LongTerm ? t_.LongTermDistributedLoads() : t_.DistributedLoads();
-        distLoads = r_.ReadInteger();
-        ReadRows(table, *distLoads, [&](int row) {
+        ReadRows(table, r_.ReadInteger(), [&](int row) {
             ReadScaled(table, TDistributedLoadColumn::Depth, row, 1 / Feet());
             ReadScaled(table, TDistributedLoadColumn::Load, row, Feet());
         });
     }
     int surcharges = 0;
-    if (c.kep > 1 || c.kpy > 1) {
+    if (HasSoilRecords(c.codes)) {
         ReadEarthAndSurface();
         surcharges = layout_.surcharges ? ReadSurcharges() : 0;
         if (!layout_.surcharges && p_.LegacyDistance > 0) {
@@ -114,8 +114,8 @@ void TSectionReader::Read(TSection section, bool derive) {
         layout_.legacyLayers ? ReadLegacyLayers(layers) : ReadLayers(layers);
     }
     ReadPyCurves(c.pySets);
-    if (layout_.meiCount && c.meiCurves > 0) ReadMomentCurves(c.meiCurves);
-    if (derive) Derive(c, distLoads, loads, springs, surcharges);
+    if (layout_.meiCount && c.codes.momentCurves > 0) ReadMomentCurves(c.codes.momentCurves);
+    if (derive) Derive(c, loads, springs, surcharges);
 }
 
 void TSectionReader::ReadCells(TGridTable& table, int row, const QList<int>& columns) {
@@ -129,11 +129,13 @@ void TSectionReader::ReadCells(TGridTable& table, int row, const QList<int>& col
 
 TControl TSectionReader::ReadControl() {
     TControl c;
-    for (int* value : {&c.units, &c.restraints, &c.sections, &c.pyMods, &c.kep, &c.kpy, &c.pySets})
-        *value = r_.ReadInteger();
+    for (int* value : {&c.units, &c.restraints, &c.sections, &c.pyMods}) *value = r_.ReadInteger();
+    c.codes.earthPressure = EarthPressureMode{r_.ReadInteger()};
+    c.codes.pyCurves = r_.ReadInteger();
+    c.pySets = r_.ReadInteger();
     if (layout_.stageCount) c.stages = r_.ReadInteger();
-    if (layout_.meiCount) c.meiCurves = r_.ReadInteger();
-    if (layout_.tiebacks) c.tiebacks = r_.ReadInteger();
+    if (layout_.meiCount) c.codes.momentCurves = r_.ReadInteger();
+    if (layout_.tiebacks) c.codes.tiebacks = r_.ReadInteger();
     return c;
 }
 
@@ -258,24 +260,18 @@ void TSectionReader::ReadMomentCurves(int count) {
     });
 }
 
-void TSectionReader::Derive(const TControl& c, std::optional<int> distLoads, int loads, int springs, int surcharges) {
-    p_.KEP = c.kep;
-    p_.KPY = c.kpy;
-    p_.MEICount = c.meiCurves;
-    p_.TiebackCount = c.tiebacks;
+void TSectionReader::Derive(const TControl& c, int loads, int springs, int surcharges) {
+    p_.ControlCodes = c.codes;
     p_.UseRestraints = c.restraints > 0;
-    p_.EarthShape = distLoads ? 1 : c.kep;
-    p_.UserEarthPressure = c.kep == 1 && distLoads.value_or(0) > 0;
-    if (c.kep > 1) p_.GeneratedEarthPressure = 1;
-    if (c.kep == 1) p_.GeneratedEarthPressure = 0;
-    p_.GeneratePY = c.kpy == 2 && c.kep != 0 ? 1 : 0;
+    p_.EarthPressure = c.codes.earthPressure;
+    p_.GeneratePY = c.codes.pyCurves == 2 && c.codes.earthPressure != EarthPressureMode::None ? 1 : 0;
     p_.UseExtPY = c.pySets > 0;
     p_.UsePYMod = c.pyMods > 0;
     p_.UseLoads = loads > 0;
     p_.UseSprings = springs > 0;
-    p_.UseTiebacks = c.tiebacks > 0;
+    p_.UseTiebacks = c.codes.tiebacks > 0;
     p_.UseSurcharge = surcharges > 0;
-    p_.UseMEI = c.meiCurves > 0;
+    p_.UseMEI = c.codes.momentCurves > 0;
     p_.StageCount = c.stages;
 }
 

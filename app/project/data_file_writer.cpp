@@ -19,6 +19,8 @@ namespace korvex::app {
 
 namespace {
 
+using korvex::shared::EarthPressureMode;
+
 const QString kPlaceholder = QStringLiteral("0.0  ");
 constexpr long double kFeet = 12;             // in per ft
 constexpr long double kSquareMetreMm = 1e6L;  // mm^2 per m^2
@@ -75,9 +77,10 @@ void TSectionWriter::Write(const QString& firstLine, TSection section) {
     Tiebacks();
     PyModifications();
     const bool longTerm = section == TSection::LongTerm;
-    if (p_.KEP == 1) DistributedLoads(longTerm ? t_.LongTermDistributedLoads() : t_.DistributedLoads());
-    // Any generated shape carries the soil records, as readers expect them.
-    if (p_.KEP >= 2 || p_.KPY == 2) {
+    const TControlCodes& codes = p_.ControlCodes;
+    if (codes.earthPressure == EarthPressureMode::UserSpecified)
+        DistributedLoads(longTerm ? t_.LongTermDistributedLoads() : t_.DistributedLoads());
+    if (HasSoilRecords(codes)) {
         EarthAndSurface();
         Surcharges();
         Layers(longTerm ? t_.LongTermSoilLayers() : t_.SoilLayers(), section);
@@ -97,9 +100,12 @@ void TSectionWriter::Rows(TGridTable& table, const QList<int>& columns) {
 }
 
 void TSectionWriter::Control() {
-    const QString counts = Tabbed({Int(t_.Restraints().RowCount()), Int(t_.Sections().RowCount()),
-                                   Int(t_.PyModifiers().RowCount()), Int(p_.KEP), Int(p_.KPY)});
-    const QStringList rest{Int(t_.PyCurveSets().RowCount()), Int(p_.StageCount), Int(p_.MEICount), Int(p_.TiebackCount)};
+    const TControlCodes& codes = p_.ControlCodes;
+    const QString counts =
+        Tabbed({Int(t_.Restraints().RowCount()), Int(t_.Sections().RowCount()), Int(t_.PyModifiers().RowCount()),
+                Int(static_cast<int>(codes.earthPressure)), Int(codes.pyCurves)});
+    const QStringList rest{Int(t_.PyCurveSets().RowCount()), Int(p_.StageCount), Int(codes.momentCurves),
+                           Int(codes.tiebacks)};
     lines_ << Int(static_cast<int>(p_.Units)) + u' ' + counts + u' ' + rest.join(u' ');
 }
 
@@ -113,7 +119,7 @@ void TSectionWriter::Wall() {
 void TSectionWriter::Tiebacks() {
     TGridTable& table = t_.Tiebacks();
     const long double area = p_.Units == UnitSystem::SI ? 1 / kSquareMetreMm : 1;
-    for (int row = 0; row < p_.TiebackCount; ++row) {
+    for (int row = 0; row < p_.ControlCodes.tiebacks; ++row) {
         QStringList values = RowTexts(table, row, kTiebackLine);
         values[TTiebackColumn::Area] = Scaled(table, TTiebackColumn::Area, row, area);
         lines_ << Tabbed(values);
@@ -188,7 +194,7 @@ void TSectionWriter::PyCurves() {
 
 void TSectionWriter::MomentCurves() {
     TGridTable& curves = t_.MomentCurves();
-    for (int row = 0; row < p_.MEICount; ++row) {
+    for (int row = 0; row < p_.ControlCodes.momentCurves; ++row) {
         TGridTable* points = curves.Cell(TMomentCurveColumn::Points, row).AsTable();
         const int count = points ? points->RowCount() : 0;
         lines_ << Tabbed(

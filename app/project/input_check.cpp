@@ -53,7 +53,7 @@ std::optional<QString> CheckBackfillSlope(TProgramData& p) {
 
 std::optional<QString> CheckSoilDepth(TProgramData& p) {
     TGridTable& layers = p.Tables().SoilLayers();
-    if (!(p.GeneratedEarthPressure || p.GeneratePY) || layers.RowCount() == 0) return std::nullopt;
+    if (!(p.GeneratedEarthPressure() || p.GeneratePY) || layers.RowCount() == 0) return std::nullopt;
     const bool english = p.Units == UnitSystem::English;
     const long double wall = p.Increments * p.IncrementLength / (english ? 12 : 1);
     const long double bottom = layers.Cell(TSoilLayerColumn::Bottom, layers.RowCount() - 1).AsFloat();

@@ -3,6 +3,7 @@
 // tables. A new object holds the values of a new project.
 #pragma once
 
+#include "project/control_codes.h"
 #include "project/project_tables.h"
 
 #include <QString>
@@ -45,9 +46,19 @@ public:
     long double LegacyLine = 0;
     long double LegacyStrip = 0;
     long double LegacyWidth = 0;
-    int EarthShape = 2;
-    bool UserEarthPressure = false;
-    int GeneratedEarthPressure = 0;
+    // The earth-pressure option: the choice of the Options menu, and the code
+    // a short-term section is written with.
+    korvex::shared::EarthPressureMode EarthPressure = korvex::shared::EarthPressureMode::Triangular;
+    bool UserEarthPressure() const { return EarthPressure == korvex::shared::EarthPressureMode::UserSpecified; }
+    // Generated from the soil layers, by one of the menu's shapes or by a code
+    // of a file that only readers of a later version know: any code above 1.
+    // The soil records are then written also when p-y generation is off.
+    bool GeneratedEarthPressure() const { return static_cast<int>(EarthPressure) > 1; }
+    // A shape the menu offers for generating earth pressure.
+    bool GeneratedShapeChosen() const {
+        return EarthPressure == korvex::shared::EarthPressureMode::Triangular ||
+               EarthPressure == korvex::shared::EarthPressureMode::Trapezoidal;
+    }
     int GeneratePY = 1;
     bool UseExtPY = false;
     bool UseMEI = false;
@@ -65,11 +76,8 @@ public:
     QString SaveAsSource;
     bool HasMEICount = true;
     bool HasTiebackCount = true;
-    // The codes written in CONTROL, recomputed by the writer.
-    int KEP = 0;
-    int KPY = 0;
-    int MEICount = 0;
-    int TiebackCount = 0;
+    // The codes of CONTROL, recomputed by the writer.
+    TControlCodes ControlCodes;
     // The continuation code read last (NEXT).
     int NextCode = 0;
 

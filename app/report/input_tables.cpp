@@ -25,9 +25,9 @@ QString YesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"
 // How the problem gets its earth pressure, as "Generated, trapezoidal".
 // The long-term problem always takes the triangular shape.
 QString EarthPressureText(const TProgramData& project, bool longTerm) {
-    if (project.UserEarthPressure) return QStringLiteral("Specified by the user (distributed loads)");
-    if (!project.GeneratePY && !project.GeneratedEarthPressure) return QStringLiteral("None");
-    const bool trapezoidal = !longTerm && project.EarthShape == 3;
+    if (project.UserEarthPressure()) return QStringLiteral("Specified by the user (distributed loads)");
+    if (!project.GeneratePY && !project.GeneratedEarthPressure()) return QStringLiteral("None");
+    const bool trapezoidal = !longTerm && project.EarthPressure == korvex::shared::EarthPressureMode::Trapezoidal;
     return trapezoidal ? QStringLiteral("Generated, trapezoidal") : QStringLiteral("Generated, triangular");
 }
 
@@ -43,7 +43,7 @@ private:
         return quantity + QStringLiteral(" (") + Units(token) + QLatin1Char(')');
     }
     long double Displayed(long double inches) const { return inches / InchesPerDisplayedLength(p_.Units); }
-    bool UsesSoilLayers() const { return p_.GeneratePY || (!p_.UserEarthPressure && p_.GeneratedEarthPressure); }
+    bool UsesSoilLayers() const { return p_.GeneratePY || p_.GeneratedEarthPressure(); }
 
     void Add(TReportTable table) { tables_.push_back(std::move(table)); }
     void Wall();
@@ -71,7 +71,7 @@ std::vector<TReportTable> TInputTables::Make() {
         SoilLayers(t_.SoilLayers(), t_.SoilLayers().Caption());
         if (p_.LongTerm) SoilLayers(t_.LongTermSoilLayers(), t_.LongTermSoilLayers().Caption());
     }
-    if (p_.UserEarthPressure) {
+    if (p_.UserEarthPressure()) {
         Add(TableText(t_.DistributedLoads(), t_.DistributedLoads().Caption()));
         if (p_.LongTerm) Add(TableText(t_.LongTermDistributedLoads(), t_.LongTermDistributedLoads().Caption()));
     }
@@ -118,7 +118,7 @@ void TInputTables::Configuration() {
 void TInputTables::EarthPressure() {
     TRows rows{{QStringLiteral("Earth Pressure"), EarthPressureText(p_, false)}};
     if (p_.LongTerm) rows.push_back({QStringLiteral("Earth Pressure (Long-Term)"), EarthPressureText(p_, true)});
-    if (UsesSoilLayers() && !p_.UserEarthPressure) {
+    if (UsesSoilLayers() && !p_.UserEarthPressure()) {
         const long double perArea = InchesPerDisplayedLength(p_.Units) * InchesPerDisplayedLength(p_.Units);
         rows.push_back({WithUnits(QStringLiteral("Uniform Distributed Load at the Top of Backfill Side"), "F/L2^2"),
                         Number(p_.UniformLoad * perArea)});

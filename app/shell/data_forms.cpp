@@ -152,7 +152,7 @@ void TWallConfigurationForm::ShowValues() {
 }
 
 void TWallConfigurationForm::UpdateEarthPressureFields() {
-    const bool generated = project_.EarthShape == 2 || project_.EarthShape == 3;
+    const bool generated = project_.GeneratedShapeChosen();
     for (TNumberField* field : {uniformLoad_, slope_, factor_}) field->setEnabled(generated);
 }
 

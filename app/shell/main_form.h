@@ -126,7 +126,7 @@ private:
     // main_form_options.cpp
     void SwitchOption(bool TProgramData::*option, TGridTable* table);
     void GeneratePYClick();
-    void SetEarthShape(int shape);
+    void ChooseEarthPressure(korvex::shared::EarthPressureMode mode);
     void SetUnits(UnitSystem system);
     void LongTermClick();
     // main_form_data.cpp

@@ -17,6 +17,8 @@
 
 namespace korvex::app {
 
+using korvex::shared::EarthPressureMode;
+
 QAction* TMainForm::Act(const char* name, const QString& text, void (TMainForm::*slot)(), const QKeySequence& key) {
     auto* action = new QAction(text, this);
     action->setObjectName(QLatin1String(name));
@@ -117,7 +119,7 @@ void TMainForm::CreateDataMenu() {
 
 void TMainForm::UpdateDataMenu() {
     const TProgramData& p = *project_;
-    const bool generated = p.GeneratedEarthPressure || p.GeneratePY;
+    const bool generated = p.GeneratedEarthPressure() || p.GeneratePY;
     const bool tables = static_cast<bool>(factories_.table);
     const auto set = [this](const char* name, bool enabled) { actions_[QLatin1String(name)]->setEnabled(enabled); };
     set("DataWallConfiguration", generated);
@@ -126,7 +128,7 @@ void TMainForm::UpdateDataMenu() {
     actions_["DataDist"]->setVisible(!p.LongTerm);
     distMenu_->menuAction()->setVisible(p.LongTerm);
     for (const char* name : {"DataSoil", "DataSoilShort", "DataSoilLong"}) set(name, generated && tables);
-    for (const char* name : {"DataDist", "DataDistShort", "DataDistLong"}) set(name, p.EarthShape == 1 && tables);
+    for (const char* name : {"DataDist", "DataDistShort", "DataDistLong"}) set(name, p.UserEarthPressure() && tables);
     set("DataSurcharge", p.UseSurcharge);
     set("DataLoads", p.UseLoads);
     set("DataTieback", p.UseTiebacks);
@@ -169,7 +171,7 @@ void TMainForm::CreateOptionsMenu() {
         action->setCheckable(true);
         earthGroup->addAction(action);
         earthMenu_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, i] { SetEarthShape(i + 1); });
+        connect(action, &QAction::triggered, this, [this, i] { ChooseEarthPressure(EarthPressureMode{i + 1}); });
     }
     connect(earthMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateEarthPressureMenu);
     TProjectTables& t = tables_;
@@ -198,7 +200,6 @@ void TMainForm::CreateOptionsMenu() {
 void TMainForm::UpdateOptionsMenu() {
     CommitActiveDataForm();
     TProgramData& p = *project_;
-    p.UserEarthPressure = p.EarthShape == 1;
     const auto check = [this](const char* name, bool on) { actions_[QLatin1String(name)]->setChecked(on); };
     check("OptGeneratePY", p.GeneratePY != 0);
     check("OptLoads", p.UseLoads);
@@ -208,7 +209,7 @@ void TMainForm::UpdateOptionsMenu() {
     check("OptExtPY", p.UseExtPY);
     check("OptSprings", p.UseSprings);
     check("OptPYMod", p.UsePYMod);
-    const bool generatedShape = p.EarthShape == 2 || p.EarthShape == 3;
+    const bool generatedShape = p.GeneratedShapeChosen();
     actions_["OptSurcharge"]->setEnabled(generatedShape);
     check("OptSurcharge", generatedShape && p.UseSurcharge);
     check("OptMEI", p.UseMEI);

@@ -7,6 +7,8 @@
 
 namespace korvex::app {
 
+using korvex::shared::EarthPressureMode;
+
 // Switching an option off closes its table's editor; the rows stay in the
 // table until the project is saved.
 void TMainForm::SwitchOption(bool TProgramData::*option, TGridTable* table) {
@@ -23,20 +25,19 @@ void TMainForm::UpdateEarthPressureMenu() {
     actions_["EarthTriangular"]->setEnabled(generating);
     actions_["EarthTrapezoidal"]->setEnabled(generating);
     if (!generating) {
-        p.EarthShape = 1;
+        p.EarthPressure = EarthPressureMode::UserSpecified;
         p.UseSurcharge = false;
     }
-    if (p.EarthShape == 0) p.EarthShape = 1;
+    if (p.EarthPressure == EarthPressureMode::None) p.EarthPressure = EarthPressureMode::UserSpecified;
+    // A code of a later version shows as the last shape of the menu.
     const char* names[] = {"EarthUser", "EarthTriangular", "EarthTrapezoidal"};
-    actions_[QLatin1String(names[std::clamp(p.EarthShape, 1, 3) - 1])]->setChecked(true);
-    p.UserEarthPressure = p.EarthShape == 1;
+    actions_[QLatin1String(names[std::clamp(static_cast<int>(p.EarthPressure), 1, 3) - 1])]->setChecked(true);
 }
 
-void TMainForm::SetEarthShape(int shape) {
+void TMainForm::ChooseEarthPressure(EarthPressureMode mode) {
     TProgramData& p = *project_;
-    p.EarthShape = shape;
-    p.UserEarthPressure = shape == 1;
-    if (shape == 1) p.UseSurcharge = false;
+    p.EarthPressure = mode;
+    if (p.UserEarthPressure()) p.UseSurcharge = false;
     p.MarkModified();
     if (QMdiSubWindow* window = children_.value(QStringLiteral("WallConfiguration")))
         static_cast<TWallConfigurationForm*>(window->widget())->UpdateEarthPressureFields();
@@ -48,7 +49,7 @@ void TMainForm::GeneratePYClick() {
     p.GeneratePY = p.GeneratePY ? 0 : 1;
     p.MarkModified();
     if (!p.GeneratePY) {
-        SetEarthShape(1);
+        ChooseEarthPressure(EarthPressureMode::UserSpecified);
         p.UseTiebacks = false;
         p.UseExtPY = true;
     }

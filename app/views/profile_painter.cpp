@@ -80,7 +80,9 @@ void TProfilePainter::LayerLabels(int soilType, const TGridTable* properties, in
 
 void TProfilePainter::SoilLayers() {
     TGridTable& soil = project_.Tables().SoilLayers();
-    if (!(project_.KEP == 2 || project_.KPY == 2) || soil.RowCount() == 0) return;
+    const TControlCodes& codes = project_.ControlCodes;
+    const bool triangular = codes.earthPressure == korvex::shared::EarthPressureMode::Triangular;
+    if (!(triangular || codes.pyCurves == 2) || soil.RowCount() == 0) return;
     long double top = 0;
     for (int i = 0; i < soil.RowCount(); ++i) {
         const long double bottom = soil.Cell(TSoilLayerColumn::Bottom, i).AsFloat();

@@ -7,6 +7,8 @@
 namespace korvex::app {
 namespace {
 
+using korvex::shared::EarthPressureMode;
+
 class DataFileReader : public ProjectFixture {
 protected:
     // A project that uses every record: restraints, loads, springs,
@@ -24,7 +26,7 @@ protected:
         p.WaterExcavation = 130;
         p.BackfillSlope = 5;
         p.UniformLoad = 0.6944;
-        p.EarthShape = 3;
+        p.EarthPressure = EarthPressureMode::Trapezoidal;
         p.UseRestraints = p.UseLoads = p.UseSprings = p.UseTiebacks = p.UsePYMod = p.UseSurcharge = true;
         p.UseExtPY = p.UseMEI = p.LongTerm = true;
         SetRow(tables.Restraints(), 0, {1, 0, 0.25, 0});
@@ -82,7 +84,7 @@ TEST_F(DataFileReader, EnglishProjectReadsAndWritesBackByteForByte) {
     FillRichProject();
     const QByteArray text = SaveAndReadBack();
     EXPECT_TRUE(project->LongTerm);
-    EXPECT_EQ(project->EarthShape, 3);
+    EXPECT_EQ(project->EarthPressure, EarthPressureMode::Trapezoidal);
     EXPECT_TRUE(project->UseMEI && project->UseExtPY && project->UseTiebacks && project->UseSurcharge);
     EXPECT_EQ(tables.Tiebacks().Cell(TTiebackColumn::Prestress, 0).AsFloat(), 50000);
     EXPECT_NEAR(tables.SoilLayers().Cell(TSoilLayerColumn::Bottom, 6).AsFloat(), 21, 1e-12L);
@@ -92,15 +94,14 @@ TEST_F(DataFileReader, EnglishProjectReadsAndWritesBackByteForByte) {
 TEST_F(DataFileReader, SIProjectWithUserEarthPressureRoundTrips) {
     FillRichProject();
     project->SetUnits(UnitSystem::SI);
-    project->UserEarthPressure = true;
-    project->EarthShape = 1;
+    project->EarthPressure = EarthPressureMode::UserSpecified;
     project->GeneratePY = 0;
     SetRow(tables.DistributedLoads(), 0, {0, 0});
     SetRow(tables.DistributedLoads(), 1, {10, 1.5L});
     SetRow(tables.LongTermDistributedLoads(), 0, {3, 2});
     SaveAndReadBack();
     EXPECT_EQ(project->Units, UnitSystem::SI);
-    EXPECT_TRUE(project->UserEarthPressure);
+    EXPECT_TRUE(project->UserEarthPressure());
     EXPECT_EQ(tables.DistributedLoads().RowCount(), 2);
     EXPECT_EQ(tables.LongTermDistributedLoads().RowCount(), 1);
     EXPECT_NEAR(tables.Tiebacks().Cell(TTiebackColumn::Area, 0).AsFloat(), 1.25L * 0.0254L * 0.0254L * 1e6L, 1e-9L);

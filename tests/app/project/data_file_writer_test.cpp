@@ -52,7 +52,7 @@ TEST_F(DataFileWriter, SwitchedOffTablesAreEmptiedAndLastWallLineIsConstant) {
 }
 
 TEST_F(DataFileWriter, LongTermSectionHasTriangularPressureAndNoEarthCoefficient) {
-    project->EarthShape = 3;
+    project->EarthPressure = korvex::shared::EarthPressureMode::Trapezoidal;
     project->LongTerm = true;
     for (TGridTable* layers : {&tables.SoilLayers(), &tables.LongTermSoilLayers()}) {
         layers->Cell(TSoilLayerColumn::Type, 0).SetInteger(4);
@@ -67,6 +67,36 @@ TEST_F(DataFileWriter, LongTermSectionHasTriangularPressureAndNoEarthCoefficient
     EXPECT_EQ(lines[15], "1 0\t1\t0\t2\t2 0 1 0 0\r");
     EXPECT_EQ(lines[25], "0 0.0  0 0.0  0 0.0  \r");
     EXPECT_EQ(lines[27], "0\r");
+}
+
+// The one earth-pressure choice gives the code of both sections; a
+// long-term section generates the triangular shape, and a generated shape,
+// also one of a later version, stays generated without p-y generation.
+TEST_F(DataFileWriter, EarthPressureCodeOfEachSectionFollowsTheOneChoice) {
+    using korvex::shared::EarthPressureMode;
+    const struct {
+        EarthPressureMode choice;
+        int generatePY;
+        const char* shortTerm;
+        const char* longTerm;
+    } cases[] = {
+        {EarthPressureMode::UserSpecified, 1, "1", "1"}, {EarthPressureMode::UserSpecified, 0, "1", "1"},
+        {EarthPressureMode::Triangular, 1, "2", "2"},    {EarthPressureMode::Trapezoidal, 1, "3", "2"},
+        {EarthPressureMode::Trapezoidal, 0, "3", "2"},   {EarthPressureMode{4}, 0, "4", "2"},
+        {EarthPressureMode::None, 0, "0", "0"},
+    };
+    project->LongTerm = true;
+    for (const auto& c : cases) {
+        project->EarthPressure = c.choice;
+        project->GeneratePY = c.generatePY;
+        // CONTROL: units, then restraints, sections, p-y modifiers and the
+        // earth-pressure code, separated by tabs.
+        QList<QByteArray> codes;
+        for (const QByteArray& line : ProjectFileText(*project).split('\n'))
+            if (line.startsWith("1 0\t1\t0\t")) codes << line.split('\t').at(3);
+        EXPECT_EQ(codes, (QList<QByteArray>{c.shortTerm, c.longTerm}))
+            << static_cast<int>(c.choice) << " " << c.generatePY;
+    }
 }
 
 TEST_F(DataFileWriter, EnglishTableUnitsAreConvertedAndSIAreaIsInSquareMetres) {

@@ -47,7 +47,10 @@ TEST_F(InputCheck, SoilLayersReachTheBottomOfTheWall) {
                          "10 ft\rPlease check Soil Layer Data and/or Wall Properties Windows");
     project->Units = UnitSystem::SI;
     EXPECT_TRUE(Warning().contains(" m\rshould extend"));
+    // Without p-y generation the earth pressure is the user's, as switching
+    // generation off makes it.
     project->GeneratePY = 0;
+    project->EarthPressure = korvex::shared::EarthPressureMode::UserSpecified;
     EXPECT_EQ(Warning(), "<passes>");
 }
 

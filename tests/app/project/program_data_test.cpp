@@ -13,11 +13,11 @@ TEST_F(ProgramData, NewProjectValues) {
     EXPECT_EQ(project->Units, UnitSystem::English);
     EXPECT_EQ(FormatDisplay(project->MaxDeflection), "100");
     EXPECT_EQ(FormatDisplay(project->Tolerance), "0.00001");
-    EXPECT_EQ(project->EarthShape, 2);
+    EXPECT_EQ(project->EarthPressure, korvex::shared::EarthPressureMode::Triangular);
     EXPECT_EQ(project->GeneratePY, 1);
     EXPECT_FALSE(project->UseExtPY || project->UseMEI || project->UsePYMod || project->UseLoads ||
                  project->UseSprings || project->UseTiebacks || project->UseSurcharge || project->UseRestraints ||
-                 project->LongTerm || project->UserEarthPressure);
+                 project->LongTerm || project->UserEarthPressure());
     TGridTable& walls = tables.Sections();
     ASSERT_EQ(walls.RowCount(), 1);
     EXPECT_EQ(walls.Cell(TSectionColumn::From, 0).AsInteger(), 0);

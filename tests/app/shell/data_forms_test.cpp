@@ -79,7 +79,7 @@ TEST(DataFormsTest, EveryWallConfigurationCaptionCarriesItsEnglishUnit) {
 // A disabled field greys its label with it.
 TEST(DataFormsTest, UserEarthPressureDisablesTheGeneratedPressureFields) {
     TFormFixture f;
-    f.project.EarthShape = 1;
+    f.project.EarthPressure = korvex::shared::EarthPressureMode::UserSpecified;
     TWallConfigurationForm form(f.project);
     form.ShowValues();
     const QList<TNumberField*> fields = Fields(form);
@@ -89,7 +89,7 @@ TEST(DataFormsTest, UserEarthPressureDisablesTheGeneratedPressureFields) {
         EXPECT_FALSE(fields.at(i)->isEnabled());
         EXPECT_FALSE(fields.at(i)->EditLabel()->isEnabled()) << i;
     }
-    f.project.EarthShape = 2;
+    f.project.EarthPressure = korvex::shared::EarthPressureMode::Triangular;
     form.UpdateEarthPressureFields();
     EXPECT_TRUE(fields.at(5)->EditLabel()->isEnabled());
 }
