@@ -63,18 +63,18 @@ void TPlotDataReader::Read(const QString& fileName) {
     ClearGraphs();
     TWordReader words(fileName);
     words_ = &words;
-    set_.pltInter.SetCurveCount(kMainCurves, 1);
+    set_.Interaction.SetCurveCount(kMainCurves, 1);
     for (int problem = 0; problem < problemCount_.value_or(1); ++problem) {
         set_.Results().emplace_back();
         ReadEarthPressure(problem);
         ReadPyCurves();
         ReadResultsBlock(problem);
-        if (problem == 0) BuildWallOverlay(set_.pltDMS, project_);
+        if (problem == 0) BuildWallOverlay(set_.DeflectionMomentShear, project_);
     }
     NameProblemCurves();
     EqualiseLengths();
-    AddEnvelope(set_.pltMom);
-    AddEnvelope(set_.pltShear);
+    AddEnvelope(set_.Moment);
+    AddEnvelope(set_.Shear);
     GroupPyCurvesByLayer();
     ApplyTiebackForces(ReportFileOf(fileName));
     ApplyAxisTitles(set_, units_);
@@ -85,7 +85,7 @@ void TPlotDataReader::Read(const QString& fileName) {
 void TPlotDataReader::ClearGraphs() {
     for (TGraphPlot* graph : set_.Graphs())
         for (int list = 0; list < kCurveListCount; ++list) graph->SetCurveCount(list, 0);
-    set_.pltDMS.WallLineCount = 0;
+    set_.DeflectionMomentShear.WallLineCount = 0;
     for (TGraphPlot* graph : set_.Graphs()) {
         graph->Subject.clear();
         graph->Groups.clear();
@@ -99,8 +99,8 @@ void TPlotDataReader::ClearGraphs() {
 // combined graph, which shows the last problem read. Followed by the units
 // code of the run, which decides the depth scaling of the curve just read.
 void TPlotDataReader::ReadEarthPressure(int problem) {
-    TGraphPlot& distribution = set_.pltLD;
-    TGraphPlot& combined = set_.PltCombine;
+    TGraphPlot& distribution = set_.EarthPressure;
+    TGraphPlot& combined = set_.EarthPressureCombined;
     distribution.SetCurveCount(kMainCurves, problemCount_.value_or(1));
     combined.SetCurveCount(kMainCurves, 3);
     combined.SetPointCount(kMainCurves, 0);
@@ -133,7 +133,7 @@ void TPlotDataReader::ReadEarthPressure(int problem) {
 // keeps its own points; the shorter ones are extended by their last point.
 // A curve is named by its depth in the unit of the depth axes.
 void TPlotDataReader::ReadPyCurves() {
-    TGraphPlot& py = set_.pltPY;
+    TGraphPlot& py = set_.PyCurves;
     py.SetCurveCount(kMainCurves, 0);
     std::vector<int> filled;
     const int curveCount = words_->ReadInteger();
@@ -174,7 +174,7 @@ void TPlotDataReader::NamePyCurve(TLine& curve, long double number, bool station
 // the curves of a soft layer can be read apart from those of a far stiffer
 // one. Only layers that hold a curve are offered.
 void TPlotDataReader::GroupPyCurvesByLayer() {
-    TGraphPlot& py = set_.pltPY;
+    TGraphPlot& py = set_.PyCurves;
     const std::vector<TPlotLayer>& layers = project_.Layers;
     if (layers.empty() || project_.IncrementLength <= 0) return;
     std::vector<int> groupOfLayer(layers.size(), -1);
@@ -199,13 +199,13 @@ void TPlotDataReader::GroupPyCurvesByLayer() {
 void TPlotDataReader::ApplyTiebackForces(const QString& reportFile) {
     const bool english = units_ == UnitSystem::English;
     const auto problems = ReadTiebackResults(reportFile);
-    const int curves = set_.pltShear.CurveCount(kMainCurves);
+    const int curves = set_.Shear.CurveCount(kMainCurves);
     for (int k = 0; k < static_cast<int>(problems.size()) && k < curves; ++k)
         for (const TReportTieback& row : problems[static_cast<std::size_t>(k)]) {
             const long double depth = row.Depth / (english ? kInchesPerFoot : 1);
             const long double force = row.Force / (english ? kUnitsPerKilo : 1);
-            set_.pltShear.Tiebacks.push_back({kMainCurves, k, row.Number, depth, force});
-            set_.pltDMS.Tiebacks.push_back({kThirdPanel, k, row.Number, depth, force});
+            set_.Shear.Tiebacks.push_back({kMainCurves, k, row.Number, depth, force});
+            set_.DeflectionMomentShear.Tiebacks.push_back({kThirdPanel, k, row.Number, depth, force});
         }
 }
 
@@ -218,8 +218,8 @@ void TPlotDataReader::ReadResultsBlock(int problem) {
     const int rowCount = words_->ReadInteger();
     words_->ReadInteger();  // the block's units code; the p-y part's code governs
     for (TGraphPlot* graph : set_.DepthGraphs()) graph->SetCurveCount(kMainCurves, problems);
-    for (int list : {kMainCurves, kSecondPanel, kThirdPanel}) set_.pltDMS.SetCurveCount(list, problems);
-    set_.pltDMS.ShowThree = true;
+    for (int list : {kMainCurves, kSecondPanel, kThirdPanel}) set_.DeflectionMomentShear.SetCurveCount(list, problems);
+    set_.DeflectionMomentShear.ShowThree = true;
     ReadResultRows(problem, rowCount);
 }
 
@@ -238,13 +238,13 @@ void TPlotDataReader::ReadResultRows(int problem, int rowCount) {
         row.Shear = words_->ReadDouble() / (english ? kUnitsPerKilo : 1);
         row.Reaction = words_->ReadDouble();
         if (j == rowCount - 1) break;
-        Put(set_.pltDef, kMainCurves, problem, j, {row.Deflection, row.Depth});
-        Put(set_.pltMom, kMainCurves, problem, j, {row.Moment, row.Depth});
-        Put(set_.pltShear, kMainCurves, problem, j, {row.Shear, row.Depth});
-        Put(set_.pltSoil, kMainCurves, problem, j, {row.Reaction, row.Depth});
-        Put(set_.pltDMS, kMainCurves, problem, j, {row.Deflection, row.Depth});
-        Put(set_.pltDMS, kSecondPanel, problem, j, {row.Moment, row.Depth});
-        Put(set_.pltDMS, kThirdPanel, problem, j, {row.Shear, row.Depth});
+        Put(set_.Deflection, kMainCurves, problem, j, {row.Deflection, row.Depth});
+        Put(set_.Moment, kMainCurves, problem, j, {row.Moment, row.Depth});
+        Put(set_.Shear, kMainCurves, problem, j, {row.Shear, row.Depth});
+        Put(set_.NetReaction, kMainCurves, problem, j, {row.Reaction, row.Depth});
+        Put(set_.DeflectionMomentShear, kMainCurves, problem, j, {row.Deflection, row.Depth});
+        Put(set_.DeflectionMomentShear, kSecondPanel, problem, j, {row.Moment, row.Depth});
+        Put(set_.DeflectionMomentShear, kThirdPanel, problem, j, {row.Shear, row.Depth});
         rows.push_back(row);
     }
 }
@@ -262,11 +262,11 @@ void TPlotDataReader::NameProblemCurves() {
     for (TGraphPlot* graph : set_.DepthGraphs())
         for (int i = 0; i < problems; ++i) graph->Curve(kMainCurves, i).Name = name(i);
     for (int list : {kMainCurves, kSecondPanel, kThirdPanel})
-        for (int i = 0; i < problems; ++i) set_.pltDMS.Curve(list, i).Name = name(i);
-    for (int i = 0; i < problems && i < set_.pltLD.CurveCount(kMainCurves); ++i)
-        set_.pltLD.Curve(kMainCurves, i).Name = name(i);
-    set_.PltCombine.Subject = name(problems - 1);
-    set_.pltPY.Subject = name(problems - 1);
+        for (int i = 0; i < problems; ++i) set_.DeflectionMomentShear.Curve(list, i).Name = name(i);
+    for (int i = 0; i < problems && i < set_.EarthPressure.CurveCount(kMainCurves); ++i)
+        set_.EarthPressure.Curve(kMainCurves, i).Name = name(i);
+    set_.EarthPressureCombined.Subject = name(problems - 1);
+    set_.PyCurves.Subject = name(problems - 1);
 }
 
 void TPlotDataReader::EqualiseLengths() {
@@ -275,9 +275,10 @@ void TPlotDataReader::EqualiseLengths() {
         pressureRows.push_back(static_cast<int>(results.EarthPressure.size()));
         resultRows.push_back(static_cast<int>(results.Rows.size()));
     }
-    RepeatLastPoints(set_.pltLD, kMainCurves, pressureRows);
+    RepeatLastPoints(set_.EarthPressure, kMainCurves, pressureRows);
     for (TGraphPlot* graph : set_.DepthGraphs()) RepeatLastPoints(*graph, kMainCurves, resultRows);
-    for (int list : {kMainCurves, kSecondPanel, kThirdPanel}) RepeatLastPoints(set_.pltDMS, list, resultRows);
+    for (int list : {kMainCurves, kSecondPanel, kThirdPanel})
+        RepeatLastPoints(set_.DeflectionMomentShear, list, resultRows);
 }
 
 }  // namespace korvex::app

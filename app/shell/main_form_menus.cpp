@@ -268,14 +268,14 @@ void TMainForm::CreateGraphicsMenu() {
         menu->addAction(action);
     };
     TGraphSet& g = graphs_;
-    graphItem("GraphPY", QStringLiteral("p-&y Curves"), g.pltPY);
-    graphItem("GraphDeflection", QStringLiteral("&Deflection vs Depth"), g.pltDef);
-    graphItem("GraphMoment", QStringLiteral("&Moment vs Depth"), g.pltMom);
-    graphItem("GraphShear", QStringLiteral("&Shear vs Depth"), g.pltShear);
-    graphItem("GraphReaction", QStringLiteral("Net &Reaction vs Depth"), g.pltSoil);
-    graphItem("GraphDMS", QStringLiteral("&Deflection, Moment and Shear"), g.pltDMS);
-    graphItem("GraphPressure", QStringLiteral("Earth &Pressure Distribution"), g.pltLD);
-    graphItem("GraphCombined", QStringLiteral("Earth Pressure Combined"), g.PltCombine);
+    graphItem("GraphPY", QStringLiteral("p-&y Curves"), g.PyCurves);
+    graphItem("GraphDeflection", QStringLiteral("&Deflection vs Depth"), g.Deflection);
+    graphItem("GraphMoment", QStringLiteral("&Moment vs Depth"), g.Moment);
+    graphItem("GraphShear", QStringLiteral("&Shear vs Depth"), g.Shear);
+    graphItem("GraphReaction", QStringLiteral("Net &Reaction vs Depth"), g.NetReaction);
+    graphItem("GraphDMS", QStringLiteral("&Deflection, Moment and Shear"), g.DeflectionMomentShear);
+    graphItem("GraphPressure", QStringLiteral("Earth &Pressure Distribution"), g.EarthPressure);
+    graphItem("GraphCombined", QStringLiteral("Earth Pressure Combined"), g.EarthPressureCombined);
     menu->addAction(Act("GraphExport", QStringLiteral("Export Plots To Excel"), &TMainForm::ExportGraphs));
     connect(menu, &QMenu::aboutToShow, this, &TMainForm::UpdateResultCommands);
 }

@@ -56,11 +56,11 @@ void TMainForm::UpdateResultCommands() {
         actions_[QLatin1String(action)]->setEnabled(enabled);
         return enabled;
     };
-    const bool dms = graph("GraphDeflection", graphs_.pltDef) & graph("GraphMoment", graphs_.pltMom) &
-                     graph("GraphShear", graphs_.pltShear);
-    graph("GraphReaction", graphs_.pltSoil);
-    graph("GraphPY", graphs_.pltPY);
-    graph("GraphPressure", graphs_.pltLD);
+    const bool dms = graph("GraphDeflection", graphs_.Deflection) & graph("GraphMoment", graphs_.Moment) &
+                     graph("GraphShear", graphs_.Shear);
+    graph("GraphReaction", graphs_.NetReaction);
+    graph("GraphPY", graphs_.PyCurves);
+    graph("GraphPressure", graphs_.EarthPressure);
     actions_["GraphDMS"]->setEnabled(dms);
     actions_["GraphCombined"]->setEnabled(graphs && windows);
     actions_["GraphExport"]->setEnabled(graphs && factories_.exportGraphs);

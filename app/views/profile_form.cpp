@@ -55,7 +55,7 @@ TProfileForm::TProfileForm(TProgramData& project, QWidget* parent)
 }
 
 TProfileResults TProfileForm::Results() const {
-    return TProfileResults{graphs_ ? graphs_->pltLD.PointCount(kMainCurves) : 0};
+    return TProfileResults{graphs_ ? graphs_->EarthPressure.PointCount(kMainCurves) : 0};
 }
 
 void TProfileForm::SetGraphs(const TGraphSet* graphs) {

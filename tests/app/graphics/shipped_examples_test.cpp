@@ -46,9 +46,9 @@ TEST(ShippedExamplesTest, EveryPlotDataFileLoadsCompletely) {
             ASSERT_GT(last, 0);
             EXPECT_NEAR(static_cast<double>(graph->Point(kMainCurves, 0, last).Y), static_cast<double>(length), 1e-6);
         }
-        for (TGraphPlot* graph : {&graphs.pltDef, &graphs.pltSoil})
+        for (TGraphPlot* graph : {&graphs.Deflection, &graphs.NetReaction})
             EXPECT_EQ(graph->CurveCount(kMainCurves), ProblemCount(*read.project));
-        const TGraphPlot& dms = graphs.pltDMS;
+        const TGraphPlot& dms = graphs.DeflectionMomentShear;
         ASSERT_EQ(dms.CurveCount(kOverlayLines), dms.WallLineCount + 2);
         EXPECT_NEAR(static_cast<double>(dms.Point(kOverlayLines, dms.WallLineCount, 0).Y), static_cast<double>(length), 1e-6);
     }

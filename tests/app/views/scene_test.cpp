@@ -170,7 +170,7 @@ TEST_F(SceneTest, DeflectionsComeFromTheLoadedResults) {
     dims = ComputeSceneDimensions(*project);
     const std::vector<double> values = LoadedDeflections(graphs, *project, dims);
     ASSERT_EQ(values.size(), static_cast<size_t>(project->Increments + 1));
-    EXPECT_DOUBLE_EQ(values[3], static_cast<double>(graphs.pltDef.Point(kMainCurves, 0, 3).X));
+    EXPECT_DOUBLE_EQ(values[3], static_cast<double>(graphs.Deflection.Point(kMainCurves, 0, 3).X));
 }
 
 // The water level of 30 m under the example's 25 m model stands for no
@@ -215,7 +215,8 @@ TEST_F(SceneTest, DeflectionsFollowTheStageOnDisplay) {
         project->CurrentStage = stage;
         const std::vector<double> values = LoadedDeflections(graphs, *project, dims);
         ASSERT_GT(values.size(), 10u);
-        EXPECT_DOUBLE_EQ(values[0], static_cast<double>(graphs.pltDef.Point(kMainCurves, stage - 1, 0).X)) << stage;
+        EXPECT_DOUBLE_EQ(values[0], static_cast<double>(graphs.Deflection.Point(kMainCurves, stage - 1, 0).X))
+            << stage;
     }
 }
 

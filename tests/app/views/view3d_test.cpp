@@ -47,9 +47,9 @@ protected:
         project->Increments = 10;
         project->IncrementLength = 1;
         project->FreeHeight = 4;
-        graphs.pltDef.SetCurveCount(kMainCurves, 1);
-        graphs.pltDef.SetPointCount(kMainCurves, 12);
-        for (int j = 0; j < 12; ++j) graphs.pltDef.Point(kMainCurves, 0, j) = {0.01L * (10 - j), 1.0L * j};
+        graphs.Deflection.SetCurveCount(kMainCurves, 1);
+        graphs.Deflection.SetPointCount(kMainCurves, 12);
+        for (int j = 0; j < 12; ++j) graphs.Deflection.Point(kMainCurves, 0, j) = {0.01L * (10 - j), 1.0L * j};
     }
 
     TGraphSet graphs;
