@@ -1,4 +1,7 @@
+#include "framework/errors.h"
+#include "framework/word_reader.h"
 #include "graphics/graph_set.h"
+#include "graphics/plot_data_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -373,6 +376,44 @@ TEST_F(PlotDataTest, NonFiniteNumberIsRefusedWithItsLineAndItem) {
     EXPECT_FALSE(graphs_.LoadPlotData(WriteFile(bytes), SIProject(), false));
     EXPECT_EQ(graphs_.LastReadError(),
               "Error on Line 5 Item 3\rA number between -1.7E308 and 1.7E308 was expected but not found.");
+}
+
+// The problems are read as the file holds them, before any graph is built;
+// a reading that stops keeps each part only as far as it was read.
+TEST_F(PlotDataTest, ProblemsAreReadAsWrittenAndKeptAsFarAsRead) {
+    const QByteArray bytes = FixtureBytes("two_stages_si.rw5p");
+    std::vector<TPlotDataProblem> whole;
+    TWordReader words(WriteFile(bytes));
+    ReadPlotDataProblems(words, whole);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(whole[0].EarthPressure.size(), 3u);
+    EXPECT_EQ(whole[1].EarthPressure[3].Depth, 6);
+    EXPECT_EQ(whole[1].Units, UnitSystem::SI);
+    EXPECT_EQ(whole[1].ProblemCount, 2);
+    // Six stations are written for stage 1; the one beyond the tip is not kept.
+    ASSERT_EQ(whole[0].Rows.size(), 5u);
+    EXPECT_EQ(whole[0].Rows[4].Moment, 16);
+    ASSERT_EQ(whole[0].PyCurves.size(), 2u);
+    EXPECT_FALSE(whole[0].PyCurves[0].Station);  // a generated curve at 4.5 m
+    EXPECT_EQ(whole[0].PyCurves[0].Number, 4.5);
+    ASSERT_EQ(whole[1].PyCurves.size(), 3u);
+    EXPECT_TRUE(whole[1].PyCurves[0].Station);
+    EXPECT_EQ(whole[1].PyCurves[0].Number, 10);
+    EXPECT_EQ(whole[1].PyCurves[0].Points.size(), 10u);
+    EXPECT_EQ(whole[1].PyCurves[2].Number, 14);
+    EXPECT_EQ(whole[1].PyCurves[2].Points.size(), 33u);
+    EXPECT_TRUE(whole[1].PyCurvesComplete && whole[1].RowsComplete);
+
+    std::vector<TPlotDataProblem> cut;
+    TWordReader cutWords(WriteFile(bytes.left(bytes.indexOf(" -0.025 10.0"))));
+    EXPECT_THROW(ReadPlotDataProblems(cutWords, cut), EInOutError);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_TRUE(cut[0].RowsComplete);
+    ASSERT_EQ(cut[1].PyCurves.size(), 2u);
+    EXPECT_EQ(cut[1].PyCurves[1].Points.size(), 1u);
+    EXPECT_FALSE(cut[1].PyCurvesComplete);
+    EXPECT_FALSE(cut[1].ProblemCount.has_value());
+    EXPECT_TRUE(cut[1].Rows.empty());
 }
 
 TEST_F(PlotDataTest, TruncatedFileKeepsWhatWasRead) {
