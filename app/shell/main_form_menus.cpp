@@ -86,7 +86,7 @@ void TMainForm::UpdateFileMenu() {
 
 void TMainForm::CreateDataMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Da&ta"));
-    TProjectTables& t = tables_;
+    TProjectTables& t = editor_.Tables();
     menu->addAction(Act("DataTitle", QStringLiteral("&Title"), &TMainForm::TitleClick));
     menu->addAction(Act("DataWallProperties", QStringLiteral("Wall &Properties"), &TMainForm::WallPropertiesClick));
     menu->addAction(Act("DataWallConfiguration", QStringLiteral("&Wall Configuration"), &TMainForm::WallConfigurationClick));
@@ -118,7 +118,7 @@ void TMainForm::CreateDataMenu() {
 }
 
 void TMainForm::UpdateDataMenu() {
-    const TProgramData& p = *project_;
+    const TProgramData& p = Project();
     const bool generated = p.GeneratedEarthPressure() || p.GeneratePY;
     const bool tables = static_cast<bool>(factories_.table);
     const auto set = [this](const char* name, bool enabled) { actions_[QLatin1String(name)]->setEnabled(enabled); };
@@ -156,7 +156,7 @@ void TMainForm::CreateOptionsMenu() {
         connect(action, &QAction::triggered, this, [this, i] { SetUnits(UnitSystem{i + 1}); });
     }
     connect(units, &QMenu::aboutToShow, this, [this] {
-        const UnitSystem units = project_->Units;
+        const UnitSystem units = Project().Units;
         const char* checked = units == UnitSystem::SI ? "UnitsSI" : units == UnitSystem::Other ? "UnitsOther" : "UnitsEnglish";
         actions_[QLatin1String(checked)]->setChecked(true);
     });
@@ -174,7 +174,7 @@ void TMainForm::CreateOptionsMenu() {
         connect(action, &QAction::triggered, this, [this, i] { ChooseEarthPressure(EarthPressureMode{i + 1}); });
     }
     connect(earthMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateEarthPressureMenu);
-    TProjectTables& t = tables_;
+    TProjectTables& t = editor_.Tables();
     QAction* generate = Act("OptGeneratePY", QStringLiteral("Generate &p-y Curves"), &TMainForm::GeneratePYClick);
     generate->setCheckable(true);
     menu->addAction(generate);
@@ -199,7 +199,7 @@ void TMainForm::CreateOptionsMenu() {
 
 void TMainForm::UpdateOptionsMenu() {
     CommitActiveDataForm();
-    TProgramData& p = *project_;
+    TProgramData& p = Project();
     const auto check = [this](const char* name, bool on) { actions_[QLatin1String(name)]->setChecked(on); };
     check("OptGeneratePY", p.GeneratePY != 0);
     check("OptLoads", p.UseLoads);
@@ -236,7 +236,7 @@ void TMainForm::CreateStageMenu() {
 
 void TMainForm::UpdateStageMenu() {
     CommitActiveDataForm();
-    const TProgramData& p = *project_;
+    const TProgramData& p = Project();
     const bool staged = p.StageCount > 1;
     for (int stage = 1; stage <= 5; ++stage) {
         auto* action = findChild<QAction*>(QStringLiteral("Stage%1").arg(stage));
@@ -353,7 +353,7 @@ void TMainForm::CreateToolBar() {
     // Unlike its menu item, the button stays enabled whatever the earth-pressure options.
     tool("ToolWallConfiguration", QStringLiteral("Wall Configuration"), &TMainForm::WallConfigurationClick);
     tool("ToolSoilLayers", QStringLiteral("Soil Layers"), nullptr);
-    connect(actions_["ToolSoilLayers"], &QAction::triggered, this, [this] { ShowTable(tables_.SoilLayers()); });
+    connect(actions_["ToolSoilLayers"], &QAction::triggered, this, [this] { ShowTable(editor_.Tables().SoilLayers()); });
     bar->addSeparator();
     button("CompRun", QStringLiteral("Run Analysis"));
     tool("ToolStageOption", QStringLiteral("Stage Construction Option"), nullptr);
