@@ -353,7 +353,8 @@ void TMainForm::CreateToolBar() {
     // Unlike its menu item, the button stays enabled whatever the earth-pressure options.
     tool("ToolWallConfiguration", QStringLiteral("Wall Configuration"), &TMainForm::WallConfigurationClick);
     tool("ToolSoilLayers", QStringLiteral("Soil Layers"), nullptr);
-    connect(actions_["ToolSoilLayers"], &QAction::triggered, this, [this] { ShowTable(editor_.Tables().SoilLayers()); });
+    connect(actions_["ToolSoilLayers"], &QAction::triggered, this,
+            [this] { ShowTable(editor_.Tables().SoilLayers()); });
     bar->addSeparator();
     button("CompRun", QStringLiteral("Run Analysis"));
     tool("ToolStageOption", QStringLiteral("Stage Construction Option"), nullptr);
