@@ -3,6 +3,8 @@
 #include "framework/errors.h"
 #include "framework/word_reader.h"
 
+#include <initializer_list>
+
 namespace korvex::app {
 
 namespace {
@@ -27,16 +29,18 @@ public:
     }
 
 private:
+    // One number into each of the values, in order.
+    void ReadInto(std::initializer_list<long double*> values) {
+        for (long double* value : values) *value = words_.ReadDouble();
+    }
+
     // The earth-pressure rows (depth, total, its parts from soil and from
     // surcharge loads), then the units code of the run.
     void ReadEarthPressure(TPlotDataProblem& problem) {
         const int rowCount = words_.ReadInteger();
         for (int j = 0; j < rowCount; ++j) {
             TEarthPressureRow row;
-            row.Depth = words_.ReadDouble();
-            row.Total = words_.ReadDouble();
-            row.FromSoil = words_.ReadDouble();
-            row.FromSurcharge = words_.ReadDouble();
+            ReadInto({&row.Depth, &row.Total, &row.FromSoil, &row.FromSurcharge});
             problem.EarthPressure.push_back(row);
         }
         problem.Units = UnitSystem{words_.ReadInteger()};
@@ -71,11 +75,7 @@ private:
         problem.ProblemCount = problems;
         for (int j = 0; j < rowCount; ++j) {
             TResultRow row;
-            row.Depth = words_.ReadDouble();
-            row.Deflection = words_.ReadDouble();
-            row.Moment = words_.ReadDouble();
-            row.Shear = words_.ReadDouble();
-            row.Reaction = words_.ReadDouble();
+            ReadInto({&row.Depth, &row.Deflection, &row.Moment, &row.Shear, &row.Reaction});
             if (j < rowCount - 1) problem.Rows.push_back(row);
         }
         problem.RowsComplete = true;
