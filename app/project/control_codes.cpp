@@ -32,7 +32,7 @@ void DeriveControlCodes(TProgramData& p, TSection section) {
     EmptyUnless(p.UseExtPY, t.PyCurveSets());
     TControlCodes& codes = p.ControlCodes;
     codes.earthPressure = EarthPressureCode(p, section);
-    codes.pyCurves = p.GeneratePY ? 2 : (p.UseExtPY ? 1 : 0);
+    codes.pyCurves = p.GeneratePY ? kGeneratedPyCurves : (p.UseExtPY ? kUserPyCurves : kNoPyCurves);
     codes.momentCurves = p.UseMEI ? t.MomentCurves().RowCount() : 0;
     codes.tiebacks = p.UseTiebacks ? t.Tiebacks().RowCount() : 0;
     TGridTable& sections = t.Sections();
@@ -41,7 +41,7 @@ void DeriveControlCodes(TProgramData& p, TSection section) {
 }
 
 bool HasSoilRecords(const TControlCodes& codes) {
-    return static_cast<int>(codes.earthPressure) > 1 || codes.pyCurves > 1;
+    return static_cast<int>(codes.earthPressure) > 1 || codes.pyCurves > kUserPyCurves;
 }
 
 }  // namespace korvex::app

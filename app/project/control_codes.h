@@ -12,13 +12,17 @@ class TProgramData;
 
 enum class TSection { ShortTerm, LongTerm };
 
+// The p-y curves of a section (CONTROL value 6): none, the user's curves
+// only, or generated from the soil layers.
+enum TPyCurveCode : int { kNoPyCurves = 0, kUserPyCurves = 1, kGeneratedPyCurves = 2 };
+
 // The codes of CONTROL that follow from the options rather than from a
 // table's rows, as the file read last or written last holds them.
 struct TControlCodes {
     korvex::shared::EarthPressureMode earthPressure = korvex::shared::EarthPressureMode::None;  // KEP
-    int pyCurves = 0;      // KPY: 2 generated from the soil layers, 1 the user's curves only, 0 none
-    int momentCurves = 0;  // nMEI
-    int tiebacks = 0;      // nTieback
+    int pyCurves = kNoPyCurves;  // KPY, as the file holds it
+    int momentCurves = 0;        // nMEI
+    int tiebacks = 0;            // nTieback
 };
 
 void DeriveControlCodes(TProgramData& project, TSection section);

@@ -264,7 +264,7 @@ void TSectionReader::Derive(const TControl& c, int loads, int springs, int surch
     p_.ControlCodes = c.codes;
     p_.UseRestraints = c.restraints > 0;
     p_.EarthPressure = c.codes.earthPressure;
-    p_.GeneratePY = c.codes.pyCurves == 2 && c.codes.earthPressure != EarthPressureMode::None ? 1 : 0;
+    p_.GeneratePY = c.codes.pyCurves == kGeneratedPyCurves && c.codes.earthPressure != EarthPressureMode::None ? 1 : 0;
     p_.UseExtPY = c.pySets > 0;
     p_.UsePYMod = c.pyMods > 0;
     p_.UseLoads = loads > 0;

@@ -82,7 +82,7 @@ void TProfilePainter::SoilLayers() {
     TGridTable& soil = project_.Tables().SoilLayers();
     const TControlCodes& codes = project_.ControlCodes;
     const bool triangular = codes.earthPressure == korvex::shared::EarthPressureMode::Triangular;
-    if (!(triangular || codes.pyCurves == 2) || soil.RowCount() == 0) return;
+    if (!(triangular || codes.pyCurves == kGeneratedPyCurves) || soil.RowCount() == 0) return;
     long double top = 0;
     for (int i = 0; i < soil.RowCount(); ++i) {
         const long double bottom = soil.Cell(TSoilLayerColumn::Bottom, i).AsFloat();

@@ -41,7 +41,7 @@ protected:
         project->IncrementLength = 1;
         project->FreeHeight = 40;
         project->Units = UnitSystem::SI;
-        project->ControlCodes.pyCurves = 2;
+        project->ControlCodes.pyCurves = kGeneratedPyCurves;
         tables.SetUnits(UnitSystem::SI);
         SetRow(tables.SoilLayers(), 0, {4, layerBottom});
     }
@@ -84,7 +84,7 @@ TEST_F(ProfileTest, LayerAboveExcavationSpansBackfillHalfOnly) {
 
 TEST_F(ProfileTest, NoLayersWithoutGeneratedEarthPressureOrCurves) {
     SimpleWall(30);
-    project->ControlCodes.pyCurves = 0;
+    project->ControlCodes.pyCurves = kNoPyCurves;
     project->ControlCodes.earthPressure = korvex::shared::EarthPressureMode::Trapezoidal;
     const QImage image = Paint();
     EXPECT_FALSE(IsInk(image, kWidth / 4, RowOfDepth(30)));
