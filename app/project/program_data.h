@@ -46,8 +46,8 @@ public:
     long double LegacyLine = 0;
     long double LegacyStrip = 0;
     long double LegacyWidth = 0;
-    // The earth-pressure option: the choice of the Options menu, and the code
-    // a short-term section is written with.
+    // The earth-pressure option: the choice of the Options menu, from which
+    // the code each section is written with follows.
     korvex::shared::EarthPressureMode EarthPressure = korvex::shared::EarthPressureMode::Triangular;
     bool UserEarthPressure() const { return EarthPressure == korvex::shared::EarthPressureMode::UserSpecified; }
     // Generated from the soil layers, by one of the menu's shapes or by a code
@@ -76,7 +76,8 @@ public:
     QString SaveAsSource;
     bool HasMEICount = true;
     bool HasTiebackCount = true;
-    // The codes of CONTROL, recomputed by the writer.
+    // The codes of CONTROL as the file read or written last holds them; the
+    // writer derives them anew from the options each time.
     TControlCodes ControlCodes;
     // The continuation code read last (NEXT).
     int NextCode = 0;
