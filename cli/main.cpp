@@ -1,5 +1,6 @@
 // korvex: the command-line tool of the retaining-wall analysis.
 #include "run_command.h"
+#include "study_command.h"
 #ifdef KORVEX_WITH_PROJECT_MODEL
 #include "project_commands.h"
 #include "report_command.h"
@@ -62,6 +63,15 @@ const char* const kHelp =
     "                   project, a run that ended on a data error, reading or writing\n"
     "                   failed.\n"
 #endif
+    "  study STUDY.toml [--jobs N] [--scheduler ADDRESS] [--output CSV]\n"
+    "                   Run the parametric or probabilistic study the file describes\n"
+    "                   (base project, parameters with their values or ranges, or a\n"
+    "                   sample file) with the Python package korvex in /usr/bin/python3\n"
+    "                   (KORVEX_PYTHON names another), on N local processes (all cores\n"
+    "                   by default) or on the Dask scheduler at ADDRESS, and write one CSV\n"
+    "                   row per variant: its parameters and governing results. Exit\n"
+    "                   status: 0 every variant ran, 2 some failed (their rows say why),\n"
+    "                   1 usage or file errors, 130 interrupted (nothing written).\n"
     "  --help           Show this text.\n";
 
 }  // namespace
@@ -76,6 +86,7 @@ int main(int argc, char** argv) {
         return args.empty() ? 1 : 0;
     }
     if (args[0] == "run") return korvex::cli::runCommand({args.begin() + 1, args.end()});
+    if (args[0] == "study") return korvex::cli::studyCommand({args.begin() + 1, args.end()});
 #ifdef KORVEX_WITH_PROJECT_MODEL
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "results") return korvex::cli::resultsCommand(rest);

@@ -2,8 +2,11 @@
 
 #include "engine_library.h"
 #include "run/analysis_run.h"
-#include "run/result_files.h"
+#ifdef KORVEX_WITH_PROJECT_MODEL
 #include "run_summary.h"
+#else
+#include "run/result_files.h"
+#endif
 
 #include <iostream>
 
@@ -20,10 +23,17 @@ int runOne(const EngineLibrary& engine, const std::string& project) {
         return 1;
     }
     std::cerr << outcome.engineMessages;
-    const RunSummary summary = summariseRun(run::resultFile(project, run::ResultKind::Report),
-                                            run::resultFile(project, run::ResultKind::PlotData));
+#ifdef KORVEX_WITH_PROJECT_MODEL
+    const RunSummary summary = summariseRun(project);
     printSummary(std::cout, project, summary);
     return summary.dataError.empty() ? 0 : 2;
+#else
+    // The summary reads the results as the application does, through its
+    // model layer, which an engine-only build goes without.
+    std::cout << project << ": analysed, report " << run::resultFile(project, run::ResultKind::Report).string()
+              << "\n";
+    return 0;
+#endif
 }
 
 }  // namespace

@@ -1,118 +1,83 @@
 #include "run_summary.h"
 
+#include "graphics/graph_set.h"
+#include "graphics/tieback_report.h"
+#include "project/data_file_format.h"
+#include "project/data_file_reader.h"
+#include "project/program_data.h"
+#include "project/project_tables.h"
+#include "qt_file_names.h"
+#include "report/report_numbers.h"
+#include "report/result_peaks.h"
+#include "report/run_facts.h"
+#include "run/result_files.h"
+
+#include <QFile>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace korvex::cli {
 namespace {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Blanks, tabs and carriage returns off both ends; other bytes of a title
+// (those of its Latin-1 or UTF-8 letters) stay as they are.
 std::string trim(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return {};
     return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    return w;
+bool isDataErrorLine(const std::string& line) {
+    return startsWith(line, "     ERROR") || startsWith(line, "     TOO MUCH DATA");
 }
 
-// Titles, iteration counts, warnings, tieback forces and data errors from the report.
-void readReport(std::istream& in, RunSummary& run) {
+// The title is the first line with text after the date of the problem's
+// heading; the warnings are the report's lines of asterisks and words.
+void readProblemText(const QStringList& text, ProblemSummary& p) {
     bool awaitingTitle = false;
-    bool inTiebacks = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        // A data error may end the run before the first problem's heading.
-        if (startsWith(line, "     ERROR") || startsWith(line, "     TOO MUCH DATA")) {
-            run.dataError = trim(line);
-            continue;
-        }
-        if (line.find("KORVEX for Windows, Version") != std::string::npos) {
-            run.problems.emplace_back();
-            inTiebacks = false;
-        } else if (run.problems.empty()) {
-            continue;
-        }
-        ProblemSummary& p = run.problems.back();
+    for (const QString& reportLine : text) {
+        const std::string line = reportLine.toLatin1().toStdString();
+        if (isDataErrorLine(line)) continue;
         if (line.find("Date:  ") != std::string::npos && p.title.empty()) {
             awaitingTitle = true;
         } else if (awaitingTitle && !trim(line).empty()) {
             p.title = trim(line);
             awaitingTitle = false;
-        } else if (startsWith(line, "     RESULTS -- ITERATION")) {
-            p.iterations = std::atoi(line.c_str() + 25);
         } else if (startsWith(line, "     *****")) {
             p.warnings.push_back(trim(line));
-        } else if (startsWith(line, "     TIE BACK RESULTS")) {
-            inTiebacks = true;
-        } else if (inTiebacks) {
-            const auto w = words(line);
-            if (w.size() == 6 && w[0].find_first_not_of("0123456789") == std::string::npos)
-                p.tiebackForces.push_back(std::atof(w[5].c_str()));
         }
     }
 }
 
-void keepLargest(Extreme& e, double value, double depth) {
-    if (std::fabs(value) > std::fabs(e.value)) e = {value, depth};
+// The value of the largest magnitude of a quantity, with its depth: of the
+// largest and the smallest value the one further from zero, or the one met
+// first down the wall (at the smaller depth) when both are as far.
+Extreme largestMagnitude(const app::TPeakPair& peaks) {
+    const app::TPeak& largest = peaks.Largest;
+    const app::TPeak& smallest = peaks.Smallest;
+    const long double up = std::fabs(largest.Value), down = std::fabs(smallest.Value);
+    if (up == 0 && down == 0) return {};
+    const bool largestWins = up > down || (up == down && largest.Depth <= smallest.Depth);
+    const app::TPeak& peak = largestWins ? largest : smallest;
+    return {static_cast<double>(peak.Value), static_cast<double>(peak.Depth)};
 }
 
-// Skips the earth-pressure and soil-resistance parts and reads each results block.
-void readPlotData(std::istream& in, RunSummary& run) {
-    auto nextWords = [&in]() {
-        std::string line;
-        std::getline(in, line);
-        return words(line);
-    };
-    auto skip = [&in](long n) {
-        std::string line;
-        for (long i = 0; i < n && std::getline(in, line); ++i) {}
-    };
-    for (size_t problem = 0; in && problem < run.problems.size(); ++problem) {
-        auto w = nextWords();
-        if (w.empty()) return;
-        skip(std::atol(w[0].c_str()));
-        w = nextWords();
-        if (w.size() < 2) return;
-        for (long curve = std::atol(w[1].c_str()); curve > 0; --curve) {
-            const auto header = nextWords();
-            if (header.size() < 2) return;
-            skip(std::atol(header[1].c_str()));
-        }
-        w = nextWords();
-        if (w.size() < 3) return;
-        ProblemSummary& p = run.problems[problem];
-        p.units = std::atoi(w[2].c_str());
-        // The last row is the station beyond the wall tip, which the
-        // solution uses but is not part of the wall.
-        for (long row = std::atol(w[1].c_str()); row > 0; --row) {
-            const auto v = nextWords();
-            if (v.size() < 5) return;
-            if (row == 1) break;
-            const double depth = std::atof(v[0].c_str());
-            keepLargest(p.deflection, std::atof(v[1].c_str()), depth);
-            keepLargest(p.moment, std::atof(v[2].c_str()), depth);
-            keepLargest(p.shear, std::atof(v[3].c_str()), depth);
-        }
-    }
+void takePeaks(const app::TPeaks& peaks, ProblemSummary& p) {
+    p.deflection = largestMagnitude(app::PeaksOf(peaks, app::TResultQuantity::Deflection));
+    p.moment = largestMagnitude(app::PeaksOf(peaks, app::TResultQuantity::Moment));
+    p.shear = largestMagnitude(app::PeaksOf(peaks, app::TResultQuantity::Shear));
 }
 
-struct UnitNames {
-    const char* length;
-    const char* force;
-};
-
-UnitNames unitNames(int units) {
-    if (units == 1) return {"in", "lbs"};
-    if (units == 2) return {"m", "kN"};
-    return {"L", "F"};
+// The project as the application reads it, for the plot-data reader; none
+// for a data file the application cannot read.
+std::optional<app::TPlotProject> plotProject(const QString& projectName) {
+    app::TProjectTables tables;
+    const app::TReadResult read = app::ReadProject(projectName, app::FormatFromFileName(projectName), tables);
+    if (!read.error.isEmpty()) return std::nullopt;
+    return app::PlotProjectOf(*read.project);
 }
 
 std::string number(double v) {
@@ -123,17 +88,40 @@ std::string number(double v) {
 
 }  // namespace
 
-RunSummary summariseRun(const std::filesystem::path& report, const std::filesystem::path& plotData) {
+RunSummary summariseRun(const std::string& project) {
     RunSummary run;
-    std::ifstream reportIn(report);
-    std::ifstream plotIn(plotData);
-    if (!reportIn || !plotIn) {
+    QtFileNames names;
+    const QString reportName = names.reach(run::resultFile(project, run::ResultKind::Report).string());
+    const QString plotDataName = names.reach(run::resultFile(project, run::ResultKind::PlotData).string());
+    QFile report(reportName);
+    if (!report.open(QIODevice::ReadOnly) || !QFile(plotDataName).open(QIODevice::ReadOnly)) {
         run.fault = "the engine wrote no report or plot-data file";
         run.dataError = run.fault;
         return run;
     }
-    readReport(reportIn, run);
-    readPlotData(plotIn, run);
+    const app::TRunFacts facts = app::ReadRunFacts(app::ReportLines(report.readAll()));
+    run.dataError = facts.DataError.toLatin1().toStdString();
+
+    // The run's unit system: the project's; for a data file the application
+    // cannot read, the one the graphs were drawn in.
+    const std::optional<app::TPlotProject> known = plotProject(names.reach(project));
+    app::TGraphSet graphs;
+    graphs.LoadPlotData(plotDataName, known.value_or(app::TPlotProject{}), false);
+    const auto units = known ? known->Units : graphs.DepthGraphs().front()->Units();
+    const app::TResultUnits unitNames = app::ResultUnits(units);
+    run.length = unitNames.Length.toStdString();
+    run.force = unitNames.Force.toStdString();
+
+    const auto tiebacks = app::ReadTiebackResults(reportName);
+    for (std::size_t k = 0; k < facts.Problems.size(); ++k) {
+        ProblemSummary& p = run.problems.emplace_back();
+        p.iterations = facts.Problems[k].Iterations;
+        readProblemText(facts.Problems[k].Text, p);
+        if (k < graphs.Results().size())
+            takePeaks(app::ProblemPeaks(graphs.Results()[k], units, static_cast<int>(k)), p);
+        if (k < tiebacks.size())
+            for (const app::TReportTieback& t : tiebacks[k]) p.tiebackForces.push_back(static_cast<double>(t.Force));
+    }
     return run;
 }
 
@@ -146,19 +134,20 @@ void printSummary(std::ostream& out, const std::string& project, const RunSummar
         << run.problems.size() << (run.problems.size() == 1 ? " problem" : " problems") << "\n";
     for (size_t i = 0; i < run.problems.size(); ++i) {
         const ProblemSummary& p = run.problems[i];
-        const UnitNames u = unitNames(p.units);
+        const std::string& length = run.length;
+        const std::string& force = run.force;
         out << "  problem " << i + 1 << ": " << p.title << "\n";
         if (p.iterations < 0) continue;
         out << "    iterations " << p.iterations << (p.warnings.empty() ? ", closed" : "") << "\n";
         for (const std::string& w : p.warnings) out << "    warning: " << w << "\n";
-        out << "    max deflection " << number(p.deflection.value) << " " << u.length << " at depth "
-            << number(p.deflection.depth) << " " << u.length << "\n";
-        out << "    max moment     " << number(p.moment.value) << " " << u.force << "-" << u.length
-            << " at depth " << number(p.moment.depth) << " " << u.length << "\n";
-        out << "    max shear      " << number(p.shear.value) << " " << u.force << " at depth "
-            << number(p.shear.depth) << " " << u.length << "\n";
+        out << "    max deflection " << number(p.deflection.value) << " " << length << " at depth "
+            << number(p.deflection.depth) << " " << length << "\n";
+        out << "    max moment     " << number(p.moment.value) << " " << force << "-" << length << " at depth "
+            << number(p.moment.depth) << " " << length << "\n";
+        out << "    max shear      " << number(p.shear.value) << " " << force << " at depth "
+            << number(p.shear.depth) << " " << length << "\n";
         for (size_t t = 0; t < p.tiebackForces.size(); ++t)
-            out << "    tieback " << t + 1 << " force " << number(p.tiebackForces[t]) << " " << u.force << "\n";
+            out << "    tieback " << t + 1 << " force " << number(p.tiebackForces[t]) << " " << force << "\n";
     }
     if (!run.dataError.empty()) out << "  data error: " << run.dataError << "\n";
 }

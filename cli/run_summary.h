@@ -1,8 +1,9 @@
-// What a finished run tells the user on the command line, taken from its
-// report and plot-data file.
+// What a finished run tells the user on the command line. The results come
+// as the application reads them: the largest values from the problems'
+// results that the graphs read from the plot-data file, the iterations,
+// warnings, tieback forces and the data error from the engine's report.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +19,6 @@ struct ProblemSummary {
     std::string title;
     int iterations = -1;  // -1 when the problem has no results
     std::vector<std::string> warnings;
-    int units = 1;
     Extreme deflection, moment, shear;
     std::vector<double> tiebackForces;  // force per tieback
 };
@@ -26,10 +26,12 @@ struct ProblemSummary {
 struct RunSummary {
     std::string fault;      // report or plot-data file missing
     std::string dataError;  // the data error that ended the run, if any
+    std::string length, force;  // the unit names of the run, as the report gives them
     std::vector<ProblemSummary> problems;
 };
 
-RunSummary summariseRun(const std::filesystem::path& report, const std::filesystem::path& plotData);
+// The summary of the last run of a data file, from the results beside it.
+RunSummary summariseRun(const std::string& project);
 void printSummary(std::ostream& out, const std::string& project, const RunSummary& summary);
 
 }  // namespace korvex::cli

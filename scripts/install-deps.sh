@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-svg-dev
   xdg-utils
-  python3
+  python3 pybind11-dev python3-numpy python3-pandas python3-dask python3-distributed python3-cloudpickle
+  python3-matplotlib python3-pytest
   xvfb xauth xdotool
   poppler-utils
 )

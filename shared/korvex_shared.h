@@ -1,6 +1,7 @@
 // Definitions that the analysis engine and the desktop application agree on:
-// unit-system codes, data-file record names and soil-type codes. Header only;
-// nothing here is linked into either deliverable.
+// the codes of the data file (unit system, earth-pressure option, soil and
+// surcharge types) and its record names. Header only; nothing here is linked
+// into either deliverable.
 #pragma once
 
 namespace korvex::shared {
@@ -30,6 +31,14 @@ enum class SoilType : int {
     Silt = 5,
     StrongRock = 6,
     WeakRock = 7,
+};
+
+// Surcharge-type codes of the SURCHARGE record; the engine takes any other
+// code as a point load.
+enum class SurchargeType : int {
+    Point = 1,
+    Line = 2,
+    Strip = 3,
 };
 
 // Data-file record names, in the order a section holds them.

@@ -39,6 +39,13 @@ bool IsDataError(const QString& line) {
     return line.startsWith(QLatin1String("     ERROR")) || line.startsWith(QLatin1String("     TOO MUCH DATA"));
 }
 
+// The stop of the earth-pressure generation when a layer's subdivision
+// overflows the layer table: a message of two lines, which ends the run as a
+// data error does.
+bool IsSubdivisionStop(const QString& line) {
+    return line.startsWith(QLatin1String("     EXECUTION HAS BEEN TERMINATED"));
+}
+
 }  // namespace
 
 bool TProblemFacts::Closed() const {
@@ -66,9 +73,12 @@ TRunFacts ReadRunFacts(const QStringList& lines) {
         problem.Text = lines.mid(starts[k], end - starts[k]);
         for (const QString& line : problem.Text) ReadProblemLine(line, problem);
     }
-    for (const QString& line : lines) {
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         if (run.RunDate.isEmpty()) run.RunDate = RunDate(line);
         if (IsDataError(line)) run.DataError = line.trimmed();
+        if (IsSubdivisionStop(line) && i + 1 < lines.size())
+            run.DataError = line.trimmed() + QLatin1Char(' ') + lines[i + 1].trimmed();
     }
     return run;
 }

@@ -5,36 +5,44 @@
 // at the field.
 #pragma once
 
+#include "korvex_shared.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 namespace korvex {
 
+// CONTROL record. The unit system and the earth-pressure option hold the
+// file's code as read, also one outside the named codes.
 struct Control {
-    int units = 1;     // 1 English (lbs, in), 2 SI (kN, m), 3 other (F, L)
-    int nRestr = 0;    // RESTRAINT records
-    int nSect = 0;     // SECTION records
-    int nPyMod = 0;    // PYMOD records
-    int kep = 0;       // earth pressure: 0 none, 1 user, 2 triangular, 3 trapezoidal
-    int kpy = 0;       // soil resistance: 2 generated, otherwise user curves only
-    int nPySets = 0;   // PYCURVES records
-    int nStages = 1;   // construction stages of the run
-    int nMEI = 0;      // MEICURVES records
-    int nTieback = 0;  // TIEBACK records
+    shared::UnitSystem units = shared::UnitSystem::English;
+    int restraintCount = 0;
+    int sectionCount = 0;
+    int pyModifierCount = 0;
+    shared::EarthPressureMode earthPressure = shared::EarthPressureMode::None;
+    int pyCurveOption = 0;  // 2: curves generated from the soil layers; otherwise the user's curves only
+    int userCurveCount = 0;
+    int stageCount = 1;  // construction stages of the run
+    int momentStiffnessCurveCount = 0;
+    int tiebackCount = 0;
 
-    bool generateEarthPressure() const { return kep > 1; }
-    bool generatePyCurves() const { return kpy == 2; }
-    bool readsSoilBlock() const { return kep > 1 || kpy == 2; }
+    // Every code above the user's distribution generates the earth pressure.
+    bool generateEarthPressure() const { return earthPressure >= shared::EarthPressureMode::Triangular; }
+    bool userEarthPressure() const { return earthPressure == shared::EarthPressureMode::UserSpecified; }
+    bool generatePyCurves() const { return pyCurveOption == kGeneratedPyCurves; }
+    bool readsSoilBlock() const { return generateEarthPressure() || generatePyCurves(); }
+
+    static constexpr int kGeneratedPyCurves = 2;
 };
 
 struct Wall {
-    int ni = 0;         // number of increments
-    double dx = 0;      // increment length
-    double ymax = 0;    // maximum allowable deflection
-    double tol = 0;     // deflection closure tolerance
-    double h = 0;       // free height (excavation depth below the top of the wall)
-    double wa = 0;      // width of wall one analysis represents
+    int ni = 0;                // number of increments
+    double dx = 0;             // increment length
+    double maxDeflection = 0;  // largest deflection the iteration allows
+    double closureTolerance = 0;
+    double freeHeight = 0;  // depth of the excavation below the top of the wall
+    double wa = 0;          // width of wall one analysis represents
 
     double length() const { return ni * dx; }
 };
@@ -49,23 +57,23 @@ struct Restraint {
 struct SectionRecord {
     int from = 0;
     int to = 0;
-    int interp = 1;  // 1 constant, 2 linear to the next record
+    int interpolation = 1;  // 1 constant, 2 linear to the next record
     double ei = 0;
 };
 
 struct LoadRecord {
-    int interp = 1;
+    int interpolation = 1;
     int from = 0;
     int to = 0;
-    double p = 0;  // lateral load
-    double m = 0;  // moment
-    double q = 0;  // axial load
+    double lateralLoad = 0;
+    double moment = 0;
+    double axialLoad = 0;
 };
 
 struct SpringRecord {
     int from = 0;
     int to = 0;
-    int interp = 1;
+    int interpolation = 1;
     double kLateral = 0;
     double kRotational = 0;
 };
@@ -95,29 +103,30 @@ struct DistLoadPoint {
 
 // EARTH record.
 struct EarthRecord {
-    double h = 0;    // free height
-    double wa = 0;   // width loaded by earth pressure above the excavation
-    double wp = 0;   // width for soil resistance below the excavation
-    double dwb = 0;  // depth of the water table on the backfill side
-    double dwe = 0;  // depth of the water table on the excavation side
-    double gw = 0;   // modification factor for active earth pressure
-    int iep = 0;     // carried with the project, not used by the analysis
-    double beta = 0; // backfill slope, degrees
+    double freeHeight = 0;
+    double wa = 0;  // width loaded by earth pressure above the excavation
+    double wp = 0;  // width for soil resistance below the excavation
+    double backfillWaterDepth = 0;    // depth of the water table on the backfill side
+    double excavationWaterDepth = 0;  // depth of the water table on the excavation side
+    double activePressureFactor = 0;  // modification factor for active earth pressure
+    int carriedOption = 0;            // carried with the project, not used by the analysis
+    double backfillSlope = 0;         // degrees
 };
 
-// SURFACE record.
+// SURFACE record: the uniform load on the backfill surface, and the single
+// surcharge that older projects gave in place of the SURCHARGE rows.
 struct SurfaceRecord {
-    double q = 0;   // uniform load on the backfill surface
-    double x = 0;   // legacy surcharge: distance from the wall
-    double pp = 0;  // legacy point load
-    double pl = 0;  // legacy line load
-    double ps = 0;  // legacy strip load
-    double ws = 0;  // legacy strip width
+    double uniformLoad = 0;
+    double legacyDistance = 0;  // from the wall
+    double legacyPointLoad = 0;
+    double legacyLineLoad = 0;
+    double legacyStripLoad = 0;
+    double legacyStripWidth = 0;
 };
 
 // SURCHARGE row. In SI units the reader has divided X and W (millimetres) by 1000.
 struct SurchargeLoad {
-    int type = 1;  // 1 point, 2 line, 3 strip
+    shared::SurchargeType type = shared::SurchargeType::Point;
     double magnitude = 0;
     double x = 0;
     double width = 0;
@@ -127,10 +136,10 @@ struct SurchargeLoad {
 // the top and at the bottom of the layer (meaning by soil type: gamma, c or qu,
 // phi, E50 or krm, k or Em, K or RQD).
 struct SoilLayer {
-    int type = 1;
-    double bottom = 0;
-    std::array<double, 6> top{};
-    std::array<double, 6> bottomValues{};
+    shared::SoilType soilType = shared::SoilType::SoftClay;
+    double bottomDepth = 0;
+    std::array<double, 6> topProperties{};
+    std::array<double, 6> bottomProperties{};
 };
 
 struct SoilBlock {
@@ -175,8 +184,8 @@ struct ProblemInput {
     std::vector<SpringRecord> springs;
     std::vector<TiebackRecord> tiebacks;
     std::vector<PyModFactor> pyMods;
-    std::vector<DistLoadPoint> distLoads;  // KEP = 1
-    bool hasSoilBlock = false;             // KEP > 1 or KPY = 2
+    std::vector<DistLoadPoint> distLoads;  // the user's earth-pressure distribution
+    bool hasSoilBlock = false;             // generated earth pressure or p-y curves
     SoilBlock soil;
     std::vector<UserPyCurve> userCurves;
     std::vector<MeiCurve> meiCurves;

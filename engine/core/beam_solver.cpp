@@ -107,8 +107,8 @@ std::optional<int> BeamSolver::forward(const BeamSystem& s, const BoundaryCondit
     return unmet;
 }
 
-SolveCounts BeamSolver::solve(const BeamSystem& s, const BoundaryConditions& bc, StationArray& y, double ymax,
-                              double tol) {
+SolveCounts BeamSolver::solve(const BeamSystem& s, const BoundaryConditions& bc, StationArray& y, double maxDeflection,
+                              double closureTolerance) {
     SolveCounts counts;
     counts.unmetZeroPivot = forward(s, bc);
     const int ni = y.ni();
@@ -118,8 +118,8 @@ SolveCounts BeamSolver::solve(const BeamSystem& s, const BoundaryConditions& bc,
     for (int i = ni; i >= 0; --i) {
         const double old = y[i];
         y[i] = a_[i] * y[i + 2] + b_[i] * y[i + 1] + c_[i];
-        if (ymax - std::fabs(y[i]) < 0) ++counts.exceeding;
-        if (std::fabs(y[i] - old) - tol > 0) ++counts.notClosed;
+        if (maxDeflection - std::fabs(y[i]) < 0) ++counts.exceeding;
+        if (std::fabs(y[i] - old) - closureTolerance > 0) ++counts.notClosed;
     }
     y[-1] = a_[-1] * y[1] + b_[-1] * y[0] + c_[-1];
     return counts;

@@ -36,8 +36,8 @@ public:
 
     // Replaces the deflections y (stations -1 to NI + 1) by the solution and
     // counts against the previous ones. Deflections beyond NI + 1 act as zero.
-    SolveCounts solve(const BeamSystem& system, const BoundaryConditions& bc, StationArray& y, double ymax,
-                      double tol);
+    SolveCounts solve(const BeamSystem& system, const BoundaryConditions& bc, StationArray& y, double maxDeflection,
+                      double closureTolerance);
 
 private:
     // Returns the first station with a zero pivot whose equation goes unmet.

@@ -1,13 +1,13 @@
 #include "core/boundary_marks.h"
 
+#include "core/data_error.h"
 #include "core/data_messages.h"
-#include "core/list_reader.h"
 
 namespace korvex {
 namespace {
 
 void checkRestraints(const std::vector<Restraint>& restraints, int ni) {
-    if (restraints.size() > kMaxRestraints) throw DataError(messages::kTooMuchData);
+    if (restraints.size() > kMaxRestraints) throw StorageExceeded();
     int previous = -1;
     for (const Restraint& r : restraints) {
         if (r.station < previous) throw DataError(messages::kStationsNotInOrder);

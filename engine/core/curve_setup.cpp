@@ -1,7 +1,7 @@
 #include "core/curve_setup.h"
 
+#include "core/data_error.h"
 #include "core/data_messages.h"
-#include "core/list_reader.h"
 #include "core/station_array.h"
 #include "py_curves/py_plot_data.h"
 #include "py_curves/soildata_file.h"
@@ -10,7 +10,7 @@ namespace korvex {
 namespace {
 
 void checkCount(size_t count) {
-    if (count > kMaxCurves) throw DataError(messages::kTooMuchData);
+    if (count > kMaxCurves) throw StorageExceeded();
 }
 
 void checkStation(int station) {
@@ -26,7 +26,7 @@ std::vector<SoilCurve> userCurves(const ProblemInput& input, InputEcho& echo, bo
     echo.userCurvesHeading();
     bool previous = false;
     for (const UserPyCurve& uc : input.userCurves) {
-        const bool flag = !withGenerated && userCurveInterpolates(uc.station, input.wall.dx, input.wall.h);
+        const bool flag = !withGenerated && userCurveInterpolates(uc.station, input.wall.dx, input.wall.freeHeight);
         echo.userCurve(uc, flag ? 1 : 0, withGenerated, spanLayout(previous, flag));
         checkStation(uc.station);
         curves.push_back(userSoilCurve(uc, input.wall.dx, flag));
@@ -35,8 +35,9 @@ std::vector<SoilCurve> userCurves(const ProblemInput& input, InputEcho& echo, bo
     return curves;
 }
 
-void writeUserCurvesPlot(fortran::FormattedWriter& plot, int units, const std::vector<UserPyCurve>& curves) {
-    plot.list({units, static_cast<long long>(curves.size())});
+void writeUserCurvesPlot(fortran::FormattedWriter& plot, shared::UnitSystem units,
+                         const std::vector<UserPyCurve>& curves) {
+    plot.list({static_cast<int>(units), static_cast<long long>(curves.size())});
     for (const UserPyCurve& c : curves) {
         plot.list({c.station, static_cast<long long>(c.points.size())});
         for (const CurvePoint& p : c.points) plot.list({p.y * c.yMult, p.p * c.pMult});

@@ -1,6 +1,7 @@
 // The soil-resistance curves of a problem: the user's curves (echoed), the
-// generated ones read back from "SOILDATA" when KPY = 2, the soil-resistance
-// part of the plot-data file, and the curve table for the iteration.
+// ones generated from the soil layers read back from "SOILDATA", the
+// soil-resistance part of the plot-data file, and the curve table for the
+// iteration.
 #pragma once
 
 #include "core/analysis_model.h"

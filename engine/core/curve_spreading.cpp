@@ -1,7 +1,7 @@
 #include "core/curve_spreading.h"
 
+#include "core/data_error.h"
 #include "core/data_messages.h"
-#include "core/list_reader.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 
 namespace korvex::messages {
 
-inline constexpr const char* kTooMuchData = "TOO MUCH DATA FOR AVAILABLE STORAGE";
 inline constexpr const char* kStationsNotInOrder = "ERROR STOP -- STATIONS NOT IN ORDER";
 inline constexpr const char* kDataBeyondEnd = "ERROR -- NON-ZERO TABLE 4 DATA BEYOND END";
 inline constexpr const char* kIncrementLengthOutOfRange =

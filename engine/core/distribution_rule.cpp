@@ -1,7 +1,7 @@
 #include "core/distribution_rule.h"
 
+#include "core/data_error.h"
 #include "core/data_messages.h"
-#include "core/list_reader.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 
 namespace korvex {
 
-// The user's distribution (KEP = 1) with the pressure of the surcharge loads
+// The user's distribution with the pressure of the surcharge loads
 // over the width Wa added at each point.
 std::vector<EarthPressureRow> userEarthPressure(const ProblemInput& input);
 

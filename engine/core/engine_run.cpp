@@ -1,5 +1,6 @@
 #include "core/engine_run.h"
 
+#include "core/data_error.h"
 #include "core/file_text.h"
 #include "core/list_reader.h"
 #include "core/printable_text.h"
@@ -16,21 +17,23 @@
 namespace korvex {
 namespace {
 
-// Writes a data error in the layout the report uses for it.
-void writeDataError(RunContext& ctx, const std::string& rawMessage) {
-    if (rawMessage.empty()) return;  // already reported by the subsystem that stopped
-    const std::string message = printableText(rawMessage);
-    auto& out = ctx.report;
-    if (message == "TOO MUCH DATA FOR AVAILABLE STORAGE")
-        out.write("(/,/,\"     TOO MUCH DATA FOR AVAILABLE STORAGE\",/,/)");
-    else if (message.rfind("ERROR", 0) == 0)
-        out.write("(/,/,5X,A)", {message});
-    else
-        out.write("(/,/,5X,\"ERROR -- \",A)", {message});
+// The report's layouts of the data errors that end a run: a message that
+// carries its own heading, one in plain words under "ERROR -- ", and the
+// storage message between empty lines.
+void writeHeadedError(RunContext& ctx, const std::string& message) {
+    ctx.report.write("(/,/,5X,A)", {printableText(message)});
+}
+
+void writePlainError(RunContext& ctx, const std::string& message) {
+    ctx.report.write("(/,/,5X,\"ERROR -- \",A)", {printableText(message)});
+}
+
+void writeStorageExceeded(RunContext& ctx) {
+    ctx.report.write("(/,/,\"     TOO MUCH DATA FOR AVAILABLE STORAGE\",/,/)");
 }
 
 void writeResultsBlock(RunContext& ctx) {
-    ctx.plot.list({ctx.resultsBlockCount, static_cast<long long>(ctx.results.size()), ctx.units});
+    ctx.plot.list({ctx.resultsBlockCount, static_cast<long long>(ctx.results.size()), static_cast<int>(ctx.units)});
     for (const ResultRow& r : ctx.results)
         ctx.plot.write("(5(1X,E13.4))", {r.x, r.deflection, r.moment, r.shear, r.reaction});
 }
@@ -51,14 +54,20 @@ void analyseProblems(RunContext& ctx, ListReader& data) {
             reader.readBody(input);
             analyseProblem(ctx, input);
             const int code = reader.readContinuation();
-            if (code == 0 || code == input.control.nStages) return;
-            ctx.resultsBlockCount = code == shared::kLongTermFollows ? 2 : input.control.nStages;
+            if (code == 0 || code == input.control.stageCount) return;
+            ctx.resultsBlockCount = code == shared::kLongTermFollows ? 2 : input.control.stageCount;
             writeResultsBlock(ctx);
         }
+    } catch (const AlreadyReported&) {
+        // its message stands in the report
+    } catch (const StorageExceeded&) {
+        writeStorageExceeded(ctx);
+    } catch (const PlainDataError& e) {
+        writePlainError(ctx, e.what());
     } catch (const DataError& e) {
-        writeDataError(ctx, e.what());
+        writeHeadedError(ctx, e.what());
     } catch (const std::exception& e) {
-        writeDataError(ctx, std::string("THE ANALYSIS STOPPED: ") + e.what());
+        writePlainError(ctx, std::string("THE ANALYSIS STOPPED: ") + e.what());
     }
 }
 
@@ -103,7 +112,7 @@ bool createResultFiles(RunContext& ctx) {
         if (file.stream.open(file.path)) continue;
         std::cerr << " CANNOT CREATE THE " << file.name << " " << file.path.string() << "\n";
         if (ctx.reportFile)
-            writeDataError(ctx, std::string("CANNOT CREATE THE ") + file.name + " " + file.path.string());
+            writePlainError(ctx, std::string("CANNOT CREATE THE ") + file.name + " " + file.path.string());
         created = false;
     }
     return created;
@@ -124,11 +133,11 @@ bool closeResultFiles(RunContext& ctx) {
 
 }  // namespace
 
-UnitWords UnitWords::forUnits(int units) {
+UnitWords UnitWords::forUnits(shared::UnitSystem units) {
     switch (units) {
-    case static_cast<int>(shared::UnitSystem::English):
+    case shared::UnitSystem::English:
         return {" IN", " LBS", "IN", "LBS"};
-    case static_cast<int>(shared::UnitSystem::SI):
+    case shared::UnitSystem::SI:
         return {"  M", "  KN", " M", " KN"};
     default:
         return {"  L", "   F", " L", "  F"};
@@ -165,7 +174,7 @@ int runEngine(int interfaceCode, const std::filesystem::path& workDir) {
         ListReader data(std::move(text));
         analyseProblems(ctx, data);
     } else {
-        writeDataError(ctx, "CANNOT OPEN THE INPUT DATA FILE " + ctx.dataPath.string());
+        writePlainError(ctx, "CANNOT OPEN THE INPUT DATA FILE " + ctx.dataPath.string());
     }
 
     ctx.report.write("(/,/,/,\"     END OF ANALYSIS                             \")");

@@ -22,10 +22,12 @@ void InputEcho::starBox(const char* text) {
 
 void InputEcho::wall(const Wall& w) {
     out_.write("(6X,\"NUMBER OF INCREMENTS                               = \",I3)", {w.ni});
-    out_.write("(6X,\"INCREMENT LENGTH                                   = \",F9.3,A)", {w.dx, words_.l3});
-    out_.write("(6X,\"FREE HEIGHT OF WALL                                = \",F9.3,A)", {w.h, words_.l3});
-    out_.write("(6X,\"MAXIMUM ALLOWABLE DEFLECTION                       = \",F9.3,A)", {w.ymax, words_.l3});
-    out_.write("(6X,\"DEFLECTION CLOSURE TOLERANCE                       = \",1P,E9.3,A)", {w.tol, words_.l3});
+    out_.write("(6X,\"INCREMENT LENGTH                                   = \",F9.3,A)", {w.dx, words_.length3});
+    out_.write("(6X,\"FREE HEIGHT OF WALL                                = \",F9.3,A)", {w.freeHeight, words_.length3});
+    out_.write("(6X,\"MAXIMUM ALLOWABLE DEFLECTION                       = \",F9.3,A)",
+               {w.maxDeflection, words_.length3});
+    out_.write("(6X,\"DEFLECTION CLOSURE TOLERANCE                       = \",1P,E9.3,A)",
+               {w.closureTolerance, words_.length3});
 }
 
 void InputEcho::restraints(const std::vector<Restraint>& restraints) {
@@ -53,8 +55,9 @@ void InputEcho::stiffnessHeading() {
         "6X,\"T - TORQUE,              P - AXIAL LOAD,\",/,6X,\"R - STIFFNESS OF TORSIONAL RESISTANCE.\",/,/,"
         "\"     FROM TO CONTD     EI         Q        S'        T         R         P\",/)");
     const UnitWords& u = words_;
-    out_.write("(18X,A,\"-\",A,\"**\",\"2\",4X,A,4X,A,\"/\",A,3X,A,\"-\",A,2X,A,\"-\",A,4X,A)",
-               {u.f4, u.l2, u.f4, u.f4, u.l2, u.l3, u.f3, u.l3, u.f3, u.f4});
+    out_.write(
+        "(18X,A,\"-\",A,\"**\",\"2\",4X,A,4X,A,\"/\",A,3X,A,\"-\",A,2X,A,\"-\",A,4X,A)",
+        {u.force4, u.length2, u.force4, u.force4, u.length2, u.length3, u.force3, u.length3, u.force3, u.force4});
 }
 
 void InputEcho::noSectionRecords() { out_.write(kEmptyList); }
@@ -81,7 +84,7 @@ void InputEcho::specifiedEarthPressureHeading() {
 void InputEcho::earthPressureHeading() {
     out_.write("(/,/,8X,\" DEPTH         ACTIVE EARTH PRESSURE\",/,8X,1X,A,17X,A,\"/\",A,/,"
                "8X,\"--------       ------------------------\")",
-               {words_.l3, words_.f4, words_.l2});
+               {words_.length3, words_.force4, words_.length2});
 }
 
 void InputEcho::earthPressurePoint(double depth, double load) { out_.write("(6X,E10.3,10X,E10.3)", {depth, load}); }
@@ -102,7 +105,7 @@ void InputEcho::userCurve(const UserPyCurve& c, int flag, bool withGenerated, Sp
         out_.write("(/,5X,I4,4X,I3,5X,2E14.3,1(10X,I3))", {c.station, flag, c.pMult, c.yMult, n});
     }
     out_.write("(/,/,18X,\"    Y    \",12X,\"   P    \",/,18X,2X,A,16X,A,\"/\",A,/,18X,\"---------\",12X,\"--------\")",
-               {words_.l3, words_.f4, words_.l2});
+               {words_.length3, words_.force4, words_.length2});
     for (const CurvePoint& p : c.points) out_.write("(17X,E10.3,10X,E10.3)", {p.y * c.yMult, p.p * c.pMult});
 }
 

@@ -71,7 +71,7 @@ ListReader::ListReader(std::string text) : text_(std::move(text)), lines_(splitL
 
 std::string ListReader::readLine(std::string_view what) {
     if (atEnd())
-        throw DataError("THE DATA FILE ENDS BEFORE " + std::string(what) + " (LINE " +
+        throw PlainDataError("THE DATA FILE ENDS BEFORE " + std::string(what) + " (LINE " +
                         std::to_string(nextLineNumber()) + ")");
     return std::string(lines_[next_++]);
 }
@@ -91,7 +91,7 @@ void ListReader::Read::finish() {
 std::string_view ListReader::Read::nextWord() {
     for (;;) {
         if (line_ >= reader_.lines_.size())
-            throw DataError("THE DATA FILE ENDS INSIDE " + std::string(what_) + " (LINE " + std::to_string(line_ + 1) + ")");
+            throw PlainDataError("THE DATA FILE ENDS INSIDE " + std::string(what_) + " (LINE " + std::to_string(line_ + 1) + ")");
         const std::string_view l = reader_.lines_[line_];
         while (column_ < l.size() && isSeparator(l[column_])) ++column_;
         if (column_ < l.size()) {
@@ -105,7 +105,7 @@ std::string_view ListReader::Read::nextWord() {
 }
 
 void ListReader::Read::fail(std::string_view word, const char* expected) const {
-    throw DataError("INVALID VALUE '" + std::string(word) + "' IN " + std::string(what_) + " (LINE " +
+    throw PlainDataError("INVALID VALUE '" + std::string(word) + "' IN " + std::string(what_) + " (LINE " +
                     std::to_string(line_ + 1) + "): " + expected + " EXPECTED");
 }
 

@@ -3,21 +3,16 @@
 // Values are separated by blanks, tabs or commas. One read takes as many
 // lines as it needs to fill its list and then passes over the rest of its
 // last line, so the next read starts on a new line. CR LF and LF line ends
-// are both accepted. Errors name the file's line number.
+// are both accepted. Faults are PlainDataError naming the file's line number.
 #pragma once
 
-#include <stdexcept>
+#include "core/data_error.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvex {
-
-// A fault in the data that ends the run with a message in the report.
-class DataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class ListReader {
 public:

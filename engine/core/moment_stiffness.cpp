@@ -1,7 +1,7 @@
 #include "core/moment_stiffness.h"
 
+#include "core/data_error.h"
 #include "core/data_messages.h"
-#include "core/list_reader.h"
 
 #include <algorithm>
 #include <cmath>

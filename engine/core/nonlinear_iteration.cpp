@@ -1,8 +1,8 @@
 #include "core/nonlinear_iteration.h"
 
 #include "core/beam_solver.h"
+#include "core/data_error.h"
 #include "core/data_messages.h"
-#include "core/list_reader.h"
 #include "core/moment_stiffness.h"
 
 #include <algorithm>
@@ -30,9 +30,9 @@ void refuseNonFiniteDeflections(const StationArray& y, int iteration) {
     refuseIfNotFinite(y.ni() + 1);
 }
 
-bool movedFromReference(const StationArray& y, const StationArray& reference, double tol) {
+bool movedFromReference(const StationArray& y, const StationArray& reference, double closureTolerance) {
     for (int i = 0; i <= y.ni(); ++i) {
-        if (std::fabs(y[i] - reference[i]) > tol) return true;
+        if (std::fabs(y[i] - reference[i]) > closureTolerance) return true;
     }
     return false;
 }
@@ -51,10 +51,11 @@ IterationOutcome solveNonlinear(const WallModel& m, StationArray& y, fortran::Fo
 
     IterationOutcome out;
     for (out.iteration = 1;; ++out.iteration) {
-        qw.values() = t.q.values();
-        sw.values() = t.s.values();
+        qw.values() = t.transverseLoad.values();
+        sw.values() = t.springStiffness.values();
         out.offCurve = curves.add(y, qw, sw, m.curveOptions);
-        const SolveCounts counts = solver.solve({wall.dx, t.ei, qw, sw, t.t, t.r, t.p}, m.boundary, y, wall.ymax, wall.tol);
+        const BeamSystem system{wall.dx, t.ei, qw, sw, t.couple, t.rotationalStiffness, t.axialLoad};
+        const SolveCounts counts = solver.solve(system, m.boundary, y, wall.maxDeflection, wall.closureTolerance);
         refuseNonFiniteDeflections(y, out.iteration);
         out.exceeding = counts.exceeding;
         out.notClosed = counts.notClosed;
@@ -62,7 +63,7 @@ IterationOutcome solveNonlinear(const WallModel& m, StationArray& y, fortran::Fo
         writeMonitorLine(notes, out.iteration, out.offCurve, out.notClosed, y);
         if (out.exceeding > 0) break;
         if (out.notClosed == 0) {
-            if (m.meiCurves.empty() || !movedFromReference(y, reference, wall.tol)) break;
+            if (m.meiCurves.empty() || !movedFromReference(y, reference, wall.closureTolerance)) break;
             for (int i = 0; i <= wall.ni; ++i) reference[i] = y[i];
             updateMomentStiffness(m.meiCurves, y, wall.dx, t.ei, t.eiEndHalves);
         }

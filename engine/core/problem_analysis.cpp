@@ -3,10 +3,10 @@
 #include "core/beam_results.h"
 #include "core/boundary_marks.h"
 #include "core/curve_setup.h"
+#include "core/data_error.h"
 #include "core/data_messages.h"
 #include "core/earth_pressure_loads.h"
 #include "core/input_echo.h"
-#include "core/list_reader.h"
 #include "core/moment_stiffness.h"
 #include "core/nonlinear_iteration.h"
 #include "core/results_report.h"
@@ -23,26 +23,26 @@ std::vector<EarthPressureRow> applyEarthPressure(RunContext& ctx, const ProblemI
                                                  StationTables& tables) {
     const Wall& wall = input.wall;
     std::vector<EarthPressureRow> rows;
-    if (input.control.kep == 1) {
+    if (input.control.userEarthPressure()) {
         rows = userEarthPressure(input);
         echo.specifiedEarthPressureHeading();
         echo.earthPressureHeading();
         for (const DistLoadPoint& pt : input.distLoads) echo.earthPressurePoint(pt.depth, pt.load);
         writeEarthPressurePlot(ctx.plot, rows);
-        if (!rows.empty()) addEarthPressureLoads(rows, rows.back().depth, wall.dx, tables.q);
+        if (!rows.empty()) addEarthPressureLoads(rows, rows.back().depth, wall.dx, tables.transverseLoad);
     } else if (input.control.generateEarthPressure()) {
         const SupportDepths supports{ctx.carried.topSupportDepth, ctx.carried.bottomSupportDepth,
                                      static_cast<int>(input.loads.size() + input.springs.size() +
                                                       input.tiebacks.size())};
         generateEarthPressure(ctx, input, supports);
         rows = readEarthPressureFile(ctx.scratchFile(kEarthPressureFileName));
-        applyLoadedWidths(rows, wall.h, input.soil.earth.wa, input.soil.earth.wp);
+        applyLoadedWidths(rows, wall.freeHeight, input.soil.earth.wa, input.soil.earth.wp);
         std::vector<EarthPressureRow> selected;
         for (size_t k : selectPlotRows(rows.size(), input.control.units)) selected.push_back(rows[k]);
         echo.earthPressureHeading();
         for (const EarthPressureRow& r : selected) echo.earthPressurePoint(r.depth, r.total);
         writeEarthPressurePlot(ctx.plot, selected);
-        addEarthPressureLoads(rows, wall.h, wall.dx, tables.q);
+        addEarthPressureLoads(rows, wall.freeHeight, wall.dx, tables.transverseLoad);
     } else {
         ctx.plot.list({0});
     }
@@ -50,7 +50,7 @@ std::vector<EarthPressureRow> applyEarthPressure(RunContext& ctx, const ProblemI
 }
 
 // The curve generator sees the generated distribution only: a distribution
-// given by the user (KEP = 1) acts on the wall but leaves the curves as they
+// given by the user acts on the wall but leaves the curves as they
 // are without earth pressure.
 std::vector<EarthPressureLoad> loadsForCurveGenerator(const Control& control,
                                                       const std::vector<EarthPressureRow>& rows) {
@@ -110,14 +110,14 @@ void analyseProblem(RunContext& ctx, const ProblemInput& input) {
     // written, so that the file stays whole.
     if (wall.dx < 1e-100 || wall.dx > 1e100) throw DataError(messages::kIncrementLengthOutOfRange);
     CurveSpreadOptions options;
-    if (input.control.generateEarthPressure()) options.excavationStation = nearestStation(wall.h, wall.dx);
+    if (input.control.generateEarthPressure()) options.excavationStation = nearestStation(wall.freeHeight, wall.dx);
     StationArray y(wall.ni);
     const IterationOutcome outcome =
         solveNonlinear({wall, tables, boundary, curves, options, input.meiCurves}, y, ctx.notes);
 
     const std::vector<StationResult> rows =
-        beamResults(y, {wall.dx, tables.ei, tables.r, tables.moments, wallEnd(tables, input.restraints, 0),
-                        wallEnd(tables, input.restraints, wall.ni)});
+        beamResults(y, {wall.dx, tables.ei, tables.rotationalStiffness, tables.moments,
+                        wallEnd(tables, input.restraints, 0), wallEnd(tables, input.restraints, wall.ni)});
     writeResultsReport(ctx, input, outcome, rows, tables.tiebacks, y);
     storeResults(ctx, rows, y);
 }

@@ -14,12 +14,9 @@ namespace korvex {
 //
 // The input comes from ProblemReader, which has already refused walls outside
 // 1..407 increments or with an increment length that is not positive.
-// Throws DataError when the data cannot be analysed. Its message is the bare
-// report text; the run sequence writes it where the error occurred:
-//   "TOO MUCH DATA FOR AVAILABLE STORAGE" as
-//       (/,/,"     TOO MUCH DATA FOR AVAILABLE STORAGE",/,/)
-//   every other message (all begin with "ERROR") as (/,/,5X,A)
-// and then ends the run.
+// Throws a DataError (data_error.h) when the data cannot be analysed; the run
+// sequence writes it where the error occurred, in the layout of its kind, and
+// then ends the run.
 void analyseProblem(RunContext& ctx, const ProblemInput& input);
 
 }  // namespace korvex

@@ -5,15 +5,13 @@
 namespace korvex {
 namespace {
 
-constexpr int kEnglish = 1;
-constexpr int kSI = 2;
 constexpr double kFeetToInches = 12.0;
 constexpr double kMillimetresToMetres = 1000.0;
 
 }  // namespace
 
 void ProblemReader::fail(const std::string& message) const {
-    throw DataError(message + " (LINE " + std::to_string(in_.nextLineNumber() - 1) + ")");
+    throw PlainDataError(message + " (LINE " + std::to_string(in_.nextLineNumber() - 1) + ")");
 }
 
 std::string ProblemReader::readTitle() {
@@ -26,23 +24,25 @@ std::string ProblemReader::readTitle() {
 Control ProblemReader::readControl() {
     auto r = in_.read("CONTROL");
     Control c;
-    c.units = r.integer();
-    c.nRestr = r.integer();
-    c.nSect = r.integer();
-    c.nPyMod = r.integer();
-    c.kep = r.integer();
-    c.kpy = r.integer();
-    c.nPySets = r.integer();
-    c.nStages = r.integer();
-    c.nMEI = r.integer();
-    c.nTieback = r.integer();
+    c.units = static_cast<shared::UnitSystem>(r.integer());
+    c.restraintCount = r.integer();
+    c.sectionCount = r.integer();
+    c.pyModifierCount = r.integer();
+    c.earthPressure = static_cast<shared::EarthPressureMode>(r.integer());
+    c.pyCurveOption = r.integer();
+    c.userCurveCount = r.integer();
+    c.stageCount = r.integer();
+    c.momentStiffnessCurveCount = r.integer();
+    c.tiebackCount = r.integer();
     r.finish();
-    const int counts[] = {c.nRestr, c.nSect, c.nPyMod, c.nPySets, c.nStages, c.nMEI, c.nTieback};
+    const int counts[] = {c.restraintCount, c.sectionCount, c.pyModifierCount, c.userCurveCount,
+                          c.stageCount, c.momentStiffnessCurveCount, c.tiebackCount};
     for (int n : counts)
         if (n < 0) fail("NEGATIVE COUNT " + std::to_string(n) + " IN CONTROL");
-    if (c.nPyMod > kMaxPyMods) fail("MORE THAN " + std::to_string(kMaxPyMods) + " P-Y MODIFICATION FACTORS");
-    if (c.nMEI > kMaxMeiCurves) fail("MORE THAN " + std::to_string(kMaxMeiCurves) + " MOMENT-STIFFNESS CURVES");
-    if (c.nTieback > kMaxTiebacks) fail("MORE THAN " + std::to_string(kMaxTiebacks) + " TIEBACKS");
+    if (c.pyModifierCount > kMaxPyMods) fail("MORE THAN " + std::to_string(kMaxPyMods) + " P-Y MODIFICATION FACTORS");
+    if (c.momentStiffnessCurveCount > kMaxMeiCurves)
+        fail("MORE THAN " + std::to_string(kMaxMeiCurves) + " MOMENT-STIFFNESS CURVES");
+    if (c.tiebackCount > kMaxTiebacks) fail("MORE THAN " + std::to_string(kMaxTiebacks) + " TIEBACKS");
     return c;
 }
 
@@ -53,7 +53,7 @@ void ProblemReader::readBody(ProblemInput& p) {
     readLoads(p);
     readSpringsAndTiebacks(p);
     readPyMods(p);
-    if (p.control.kep == 1) readDistLoads(p);
+    if (p.control.userEarthPressure()) readDistLoads(p);
     p.hasSoilBlock = p.control.readsSoilBlock();
     if (p.hasSoilBlock) readSoilBlock(p);
     readUserCurves(p);
@@ -87,9 +87,9 @@ void ProblemReader::readWall(ProblemInput& p) {
     Wall& w = p.wall;
     w.ni = r.integer();
     w.dx = r.real();
-    w.ymax = r.real();
-    w.tol = r.real();
-    w.h = r.real();
+    w.maxDeflection = r.real();
+    w.closureTolerance = r.real();
+    w.freeHeight = r.real();
     w.wa = r.real();
     r.finish();
     if (w.ni < 1 || w.ni > kMaxIncrements)
@@ -98,7 +98,7 @@ void ProblemReader::readWall(ProblemInput& p) {
 }
 
 void ProblemReader::readRestraints(ProblemInput& p) {
-    for (int i = 0; i < p.control.nRestr; ++i) {
+    for (int i = 0; i < p.control.restraintCount; ++i) {
         auto r = in_.read("RESTRAINT");
         Restraint s;
         s.caseCode = r.integer();
@@ -112,12 +112,12 @@ void ProblemReader::readRestraints(ProblemInput& p) {
 }
 
 void ProblemReader::readSections(ProblemInput& p) {
-    for (int i = 0; i < p.control.nSect; ++i) {
+    for (int i = 0; i < p.control.sectionCount; ++i) {
         auto r = in_.read("SECTION");
         SectionRecord s;
         s.from = r.integer();
         s.to = r.integer();
-        s.interp = r.integer();
+        s.interpolation = r.integer();
         s.ei = r.real();
         r.finish();
         checkStation(s.from, p, "SECTION");
@@ -131,12 +131,12 @@ void ProblemReader::readLoads(ProblemInput& p) {
     for (int i = 0; i < n; ++i) {
         auto r = in_.read("LOADS");
         LoadRecord l;
-        l.interp = r.integer();
+        l.interpolation = r.integer();
         l.from = r.integer();
         l.to = r.integer();
-        l.p = r.real();
-        l.m = r.real();
-        l.q = r.real();
+        l.lateralLoad = r.real();
+        l.moment = r.real();
+        l.axialLoad = r.real();
         r.finish();
         checkStation(l.from, p, "LOADS");
         checkStation(l.to, p, "LOADS");
@@ -151,7 +151,7 @@ void ProblemReader::readSpringsAndTiebacks(ProblemInput& p) {
         SpringRecord s;
         s.from = r.integer();
         s.to = r.integer();
-        s.interp = r.integer();
+        s.interpolation = r.integer();
         s.kLateral = r.real();
         s.kRotational = r.real();
         r.finish();
@@ -160,8 +160,8 @@ void ProblemReader::readSpringsAndTiebacks(ProblemInput& p) {
         p.springs.push_back(s);
     }
     // Depth, unbonded length and spacing are given in feet in English units.
-    const double toBase = p.control.units == kEnglish ? kFeetToInches : 1.0;
-    for (int i = 0; i < p.control.nTieback; ++i) {
+    const double toBase = p.control.units == shared::UnitSystem::English ? kFeetToInches : 1.0;
+    for (int i = 0; i < p.control.tiebackCount; ++i) {
         auto r = in_.read("TIEBACK");
         TiebackRecord t;
         t.depth = r.real() * toBase;
@@ -177,7 +177,7 @@ void ProblemReader::readSpringsAndTiebacks(ProblemInput& p) {
 }
 
 void ProblemReader::readPyMods(ProblemInput& p) {
-    for (int i = 0; i < p.control.nPyMod; ++i) {
+    for (int i = 0; i < p.control.pyModifierCount; ++i) {
         auto r = in_.read("PYMOD");
         PyModFactor m;
         m.depth = r.real();
@@ -205,32 +205,32 @@ void ProblemReader::readSoilBlock(ProblemInput& p) {
     {
         auto r = in_.read("EARTH");
         EarthRecord& e = s.earth;
-        e.h = r.real();
+        e.freeHeight = r.real();
         e.wa = r.real();
         e.wp = r.real();
-        e.dwb = r.real();
-        e.dwe = r.real();
-        e.gw = r.real();
-        e.iep = r.integer();
-        e.beta = r.real();
+        e.backfillWaterDepth = r.real();
+        e.excavationWaterDepth = r.real();
+        e.activePressureFactor = r.real();
+        e.carriedOption = r.integer();
+        e.backfillSlope = r.real();
     }
     {
         auto r = in_.read("SURFACE");
         SurfaceRecord& f = s.surface;
-        f.q = r.real();
-        f.x = r.real();
-        f.pp = r.real();
-        f.pl = r.real();
-        f.ps = r.real();
-        f.ws = r.real();
+        f.uniformLoad = r.real();
+        f.legacyDistance = r.real();
+        f.legacyPointLoad = r.real();
+        f.legacyLineLoad = r.real();
+        f.legacyStripLoad = r.real();
+        f.legacyStripWidth = r.real();
     }
     // Surcharge distances and widths are given in millimetres in SI units.
-    const double divisor = p.control.units == kSI ? kMillimetresToMetres : 1.0;
+    const double divisor = p.control.units == shared::UnitSystem::SI ? kMillimetresToMetres : 1.0;
     const int n = readCount("SURCHARGE", kMaxSurcharges);
     for (int i = 0; i < n; ++i) {
         auto r = in_.read("SURCHARGE");
         SurchargeLoad l;
-        l.type = r.integer();
+        l.type = static_cast<shared::SurchargeType>(r.integer());
         l.magnitude = r.real();
         l.x = r.real() / divisor;
         l.width = r.real() / divisor;
@@ -243,13 +243,17 @@ void ProblemReader::readLayers(ProblemInput& p) {
     const int n = readCount("LAYERS", kMaxLayers);
     for (int i = 0; i < n; ++i) {
         SoilLayer layer;
+        int soilType = 0;
         {
             auto r = in_.read("LAYERS");
-            layer.type = r.integer();
-            layer.bottom = r.real();
+            soilType = r.integer();
+            layer.bottomDepth = r.real();
         }
-        if (layer.type < 1 || layer.type > 7) fail("SOIL TYPE " + std::to_string(layer.type) + " OUTSIDE 1 TO 7");
-        for (auto* values : {&layer.top, &layer.bottomValues}) {
+        if (soilType < static_cast<int>(shared::SoilType::SoftClay) ||
+            soilType > static_cast<int>(shared::SoilType::WeakRock))
+            fail("SOIL TYPE " + std::to_string(soilType) + " OUTSIDE 1 TO 7");
+        layer.soilType = static_cast<shared::SoilType>(soilType);
+        for (auto* values : {&layer.topProperties, &layer.bottomProperties}) {
             auto r = in_.read("LAYERS");
             for (double& v : *values) v = r.real();
         }
@@ -258,7 +262,7 @@ void ProblemReader::readLayers(ProblemInput& p) {
 }
 
 void ProblemReader::readUserCurves(ProblemInput& p) {
-    for (int i = 0; i < p.control.nPySets; ++i) {
+    for (int i = 0; i < p.control.userCurveCount; ++i) {
         UserPyCurve c;
         int points = 0;
         {
@@ -284,7 +288,7 @@ void ProblemReader::readUserCurves(ProblemInput& p) {
 }
 
 void ProblemReader::readMeiCurves(ProblemInput& p) {
-    for (int i = 0; i < p.control.nMEI; ++i) {
+    for (int i = 0; i < p.control.momentStiffnessCurveCount; ++i) {
         MeiCurve c;
         int points = 0;
         {

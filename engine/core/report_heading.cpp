@@ -39,12 +39,12 @@ void writeProgramControl(RunContext& ctx, const Control& c) {
         const char* text;
         int value;
     } lines[] = {
-        {"NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  = ", c.nRestr},
-        {"NO OF POINTS FOR WALL STIFFNESS AND LOAD DATA      = ", c.nSect},
+        {"NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  = ", c.restraintCount},
+        {"NO OF POINTS FOR WALL STIFFNESS AND LOAD DATA      = ", c.sectionCount},
         {"GENERATE EARTH PRESSURE INTERNALLY                 = ", c.generateEarthPressure() ? 1 : 0},
         {"GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   = ", c.generatePyCurves() ? 1 : 0},
-        {"NO OF P-Y MODIFICATION FACTORS FOR GEN. P-Y CURVES = ", c.nPyMod},
-        {"NO OF USER-SPECIFIED SOIL RESISTANCE (P-Y) CURVES  = ", c.nPySets},
+        {"NO OF P-Y MODIFICATION FACTORS FOR GEN. P-Y CURVES = ", c.pyModifierCount},
+        {"NO OF USER-SPECIFIED SOIL RESISTANCE (P-Y) CURVES  = ", c.userCurveCount},
     };
     for (const auto& l : lines) out.write("(6X,A,I2)", {l.text, l.value});
 }
@@ -75,7 +75,7 @@ void writeDateAndTime(fortran::FormattedWriter& out, const std::tm& when) {
 }
 
 void writeTitleLine(RunContext& ctx, const Control& control, const std::string& title) {
-    if (control.nStages >= 2)
+    if (control.stageCount >= 2)
         ctx.report.write("(/,6X,\"Stage No :\",I2,2X,A70)", {ctx.problem, ctx.runTitle});
     else if (ctx.problem == 1)
         ctx.report.write("(/,6X,A70)", {title});

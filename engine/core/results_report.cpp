@@ -26,7 +26,7 @@ void writeTable(fortran::FormattedWriter& out, const UnitWords& u, const std::ve
     out.write("(/,\"   STA I      X         DEFL.       SLOPE\",\"      MOMENT      SHEAR    NET REACT/STA    EI \")");
     out.write("(12X,A,9X,A,19X,A,\"-\",A,7X,A,8X,A,7X,A,\"-\",A,\"**\",\"2\",/,"
               "\"   ------    ----        ----       -----\",\"      ------      ------    ---------    ----------\")",
-              {u.l3, u.l3, u.f3, u.l2, u.f4, u.f4, u.f3, u.l2});
+              {u.length3, u.length3, u.force3, u.length2, u.force4, u.force4, u.force3, u.length2});
     for (const StationResult& r : rows) {
         if (r.station < 0 || r.station > ni) continue;
         out.write("(2X,I4,2X,E10.3,6E12.3)",
@@ -39,7 +39,7 @@ void writeTiebacks(fortran::FormattedWriter& out, const UnitWords& u, const std:
     out.write("(/,/,\"     TIE BACK RESULTS\",/,\"     ----------------\",/,/,\"     N     STA         X       \","
               "\" HOR.FORCE/STA.     FORCE/STA.     FORCE/TIE BACK\",/,21X,A,12X,A,15X,A,15X,A,/,"
               "\"   -----  -----    --------    \",\" --------------   --------------   --------------\")",
-              {u.l3, u.f3, u.f3, u.f3});
+              {u.length3, u.force3, u.force3, u.force3});
     int number = 0;
     for (const Tieback& tb : tiebacks) {
         const TiebackForces f = tiebackForces(tb, y.valueOr0(tb.station), wa);

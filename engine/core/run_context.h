@@ -5,6 +5,7 @@
 
 #include "core/fortran_format.h"
 #include "core/output_file.h"
+#include "korvex_shared.h"
 
 #include <ctime>
 #include <filesystem>
@@ -13,14 +14,15 @@
 
 namespace korvex {
 
-// Unit words of the report, set from the problem's unit-system code.
+// Unit words of the report, set from the problem's unit system, each in the
+// width its report fields take.
 struct UnitWords {
-    std::string l3 = "   ";  // 3 characters: " IN", "  M", "  L"
-    std::string f4 = "    ";  // 4 characters: " LBS", "  KN", "   F"
-    std::string l2 = "  ";    // 2 characters: "IN", " M", " L"
-    std::string f3 = "   ";   // 3 characters: "LBS", " KN", "  F"
+    std::string length3 = "   ";  // " IN", "  M", "  L"
+    std::string force4 = "    ";  // " LBS", "  KN", "   F"
+    std::string length2 = "  ";   // "IN", " M", " L"
+    std::string force3 = "   ";   // "LBS", " KN", "  F"
 
-    static UnitWords forUnits(int units);
+    static UnitWords forUnits(shared::UnitSystem units);
 };
 
 // One row of the results block of the plot-data file (stations 0 .. NI + 1).
@@ -51,7 +53,7 @@ struct RunContext {
     fortran::FormattedWriter notes{notesFile};
 
     UnitWords unitWords;
-    int units = 1;
+    shared::UnitSystem units = shared::UnitSystem::English;
     int problem = 0;
     std::string runTitle;
     std::tm started{};  // date and time of the call, shown in every problem's heading

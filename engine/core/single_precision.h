@@ -5,6 +5,6 @@
 
 namespace korvex {
 
-constexpr double spc(float value) { return value; }
+constexpr double nearestFloat(float value) { return value; }
 
 }  // namespace korvex

@@ -5,27 +5,28 @@
 namespace korvex {
 namespace {
 
-bool isLinear(int interp) { return interp == 2; }
+bool isLinear(int interpolation) { return interpolation == 2; }
 
 void spreadSections(const ProblemInput& input, StationTables& tables, InputEcho& echo) {
     if (input.sections.empty()) echo.noSectionRecords();
     DistributionRule rule({&tables.ei}, "SECTION", &tables.eiEndHalves);
     for (const SectionRecord& rec : input.sections) {
-        echo.stiffnessLine(spanLayout(rule.previousLinear(), isLinear(rec.interp)), rec.from, rec.to, rec.interp - 1,
-                           {rec.ei, 0, 0, 0, 0, 0});
-        rule.apply(rec.from, rec.to, isLinear(rec.interp), {rec.ei});
+        echo.stiffnessLine(spanLayout(rule.previousLinear(), isLinear(rec.interpolation)), rec.from, rec.to,
+                           rec.interpolation - 1, {rec.ei, 0, 0, 0, 0, 0});
+        rule.apply(rec.from, rec.to, isLinear(rec.interpolation), {rec.ei});
     }
 }
 
 void spreadLoads(const ProblemInput& input, StationTables& tables, InputEcho& echo, CarriedState& carried) {
-    DistributionRule rule({&tables.q, &tables.t, &tables.p}, "LOADS");
+    DistributionRule rule({&tables.transverseLoad, &tables.couple, &tables.axialLoad}, "LOADS");
     const double dx = input.wall.dx;
     for (size_t k = 0; k < input.loads.size(); ++k) {
         const LoadRecord& rec = input.loads[k];
-        echo.stiffnessLine(spanLayout(rule.previousLinear(), isLinear(rec.interp)), rec.from, rec.to, rec.interp - 1,
-                           {tables.ei.valueOr0(rec.from), rec.p, 0, rec.m, 0, rec.q});
-        rule.apply(rec.from, rec.to, isLinear(rec.interp), {rec.p, rec.m, -rec.q});
-        if (rec.m != 0) tables.moments.push_back({rec.from, rec.m / (2.0 * dx)});
+        echo.stiffnessLine(spanLayout(rule.previousLinear(), isLinear(rec.interpolation)), rec.from, rec.to,
+                           rec.interpolation - 1,
+                           {tables.ei.valueOr0(rec.from), rec.lateralLoad, 0, rec.moment, 0, rec.axialLoad});
+        rule.apply(rec.from, rec.to, isLinear(rec.interpolation), {rec.lateralLoad, rec.moment, -rec.axialLoad});
+        if (rec.moment != 0) tables.moments.push_back({rec.from, rec.moment / (2.0 * dx)});
         if (rec.from != rec.to) continue;
         if (k == 0) carried.topSupportDepth = rec.from * dx;
         if (k + 1 == input.loads.size()) carried.bottomSupportDepth = rec.from * dx;
@@ -37,7 +38,7 @@ void spreadLoads(const ProblemInput& input, StationTables& tables, InputEcho& ec
 // the bottom one.
 void spreadSpringsAndTiebacks(const ProblemInput& input, StationTables& tables, InputEcho& echo,
                               CarriedState& carried) {
-    DistributionRule rule({&tables.s, &tables.r, &tables.q}, "SPRINGS");
+    DistributionRule rule({&tables.springStiffness, &tables.rotationalStiffness, &tables.transverseLoad}, "SPRINGS");
     const double dx = input.wall.dx;
     const size_t total = input.springs.size() + input.tiebacks.size();
     auto markSupport = [&](size_t k, int station, bool lastSpring) {
@@ -46,9 +47,10 @@ void spreadSpringsAndTiebacks(const ProblemInput& input, StationTables& tables, 
     };
     for (size_t k = 0; k < input.springs.size(); ++k) {
         const SpringRecord& rec = input.springs[k];
-        echo.stiffnessLine(spanLayout(rule.previousLinear(), isLinear(rec.interp)), rec.from, rec.to, rec.interp - 1,
+        echo.stiffnessLine(spanLayout(rule.previousLinear(), isLinear(rec.interpolation)), rec.from, rec.to,
+                           rec.interpolation - 1,
                            {tables.ei.valueOr0(rec.from), 0, rec.kLateral, 0, rec.kRotational, 0});
-        rule.apply(rec.from, rec.to, isLinear(rec.interp), {rec.kLateral, rec.kRotational, 0});
+        rule.apply(rec.from, rec.to, isLinear(rec.interpolation), {rec.kLateral, rec.kRotational, 0});
         if (rec.from == rec.to) markSupport(k, rec.from, k + 1 == input.springs.size());
     }
     for (size_t n = 0; n < input.tiebacks.size(); ++n) {
@@ -74,8 +76,9 @@ StationTables buildStationTables(const ProblemInput& input, InputEcho& echo, Car
 
 double dataBeyondTip(const StationTables& t) {
     const int n = t.ei.ni();
-    return t.ei[n + 1] + t.ei[n + 2] + t.q[n + 1] + t.s[n + 1] + t.t[n + 1] + t.t[n + 2] + t.r[n + 1] + t.r[n + 2] +
-           t.p[n + 1] + t.p[n + 2];
+    return t.ei[n + 1] + t.ei[n + 2] + t.transverseLoad[n + 1] + t.springStiffness[n + 1] + t.couple[n + 1] +
+           t.couple[n + 2] + t.rotationalStiffness[n + 1] + t.rotationalStiffness[n + 2] + t.axialLoad[n + 1] +
+           t.axialLoad[n + 2];
 }
 
 }  // namespace korvex

@@ -21,14 +21,21 @@ struct ConcentratedMoment {
 };
 
 struct StationTables {
-    explicit StationTables(int ni) : ei(ni), q(ni), s(ni), t(ni), r(ni), p(ni), eiEndHalves(ni) {}
+    explicit StationTables(int ni)
+        : ei(ni),
+          transverseLoad(ni),
+          springStiffness(ni),
+          couple(ni),
+          rotationalStiffness(ni),
+          axialLoad(ni),
+          eiEndHalves(ni) {}
 
     StationArray ei;  // flexural rigidity
-    StationArray q;   // transverse load
-    StationArray s;   // lateral spring stiffness
-    StationArray t;   // applied couple
-    StationArray r;   // rotational spring stiffness
-    StationArray p;   // axial load, sign of the input reversed
+    StationArray transverseLoad;
+    StationArray springStiffness;  // lateral
+    StationArray couple;           // applied
+    StationArray rotationalStiffness;
+    StationArray axialLoad;  // sign of the input reversed
     // Half of the EI that a span inside the wall, or a moment-stiffness curve,
     // took off at the top (station 0) and the tip (station NI); added back for
     // the moment reported there.

@@ -1,6 +1,6 @@
 #include "core/tiebacks.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "core/single_precision.h"
 #include "core/station_array.h"
 
@@ -17,7 +17,7 @@ Tieback makeTieback(const TiebackRecord& record, int number, double dx, double w
     Tieback t;
     t.record = record;
     t.station = nearestStation(record.depth, dx);
-    t.cosAngle = std::cos(record.angle * spc(3.1416f) / 180.0);
+    t.cosAngle = std::cos(record.angle * nearestFloat(3.1416f) / 180.0);
     t.stiffness = record.area * record.modulus * t.cosAngle / (record.unbondedLength * record.spacing / wa);
     t.load = -(wa / record.spacing) * t.cosAngle * record.prestress;
     return t;

@@ -1,8 +1,10 @@
 #include "earth_pressure/earth_pressure_generator.h"
 
+#include "core/data_error.h"
 #include "core/file_text.h"
 #include "core/list_reader.h"
 #include "core/output_file.h"
+#include "core/water_unit_weight.h"
 #include "earth_pressure/method_constants.h"
 #include "earth_pressure/pressure_distribution.h"
 #include "earth_pressure/soil_profile.h"
@@ -45,17 +47,18 @@ struct Labels {
 };
 
 Labels labelsFor(const UnitWords& w) {
-    return {w.l3, w.f4, w.f4 + "/" + w.l2, w.f4 + "/" + w.l2 + "**2", w.f4 + "/" + w.l2 + "**3  "};
+    const std::string perLength = w.force4 + "/" + w.length2;
+    return {w.length3, w.force4, perLength, perLength + "**2", perLength + "**3  "};
 }
 
 struct Setup {
-    int units = 1;
-    int mode = 2;
-    double h = 0, wa = 0, wp = 0;
+    shared::UnitSystem units = shared::UnitSystem::English;
+    bool trapezoid = false;
+    double freeHeight = 0, wa = 0, wp = 0;
     double waterTable = 0, excavationWater = 0;  // as given (reported)
     double waterInSoil = 0;  // backfill water table for the computation: at the surface when above it
     double gammaW = 0;
-    double q = 0, beta = 0, m = 1;
+    double uniformLoad = 0, backfillSlope = 0, activePressureFactor = 1;
     double wallLength = 0;
 };
 
@@ -63,19 +66,19 @@ Setup setUp(const ProblemInput& input) {
     Setup s;
     const EarthRecord& e = input.soil.earth;
     s.units = input.control.units;
-    s.mode = input.control.kep;
-    s.h = e.h;
+    s.trapezoid = input.control.earthPressure == shared::EarthPressureMode::Trapezoidal;
+    s.freeHeight = e.freeHeight;
     s.wa = e.wa;
     s.wp = e.wp;
-    s.waterTable = e.dwb;
-    s.waterInSoil = std::max(e.dwb, 0.0);
-    s.excavationWater = e.dwe;
-    s.gammaW = s.units == 2 ? kWaterUnitWeightSI : kWaterUnitWeightEnglish;
-    s.q = input.soil.surface.q;
-    s.beta = e.beta;
-    s.m = e.gw;
+    s.waterTable = e.backfillWaterDepth;
+    s.waterInSoil = std::max(e.backfillWaterDepth, 0.0);
+    s.excavationWater = e.excavationWaterDepth;
+    s.gammaW = waterUnitWeight(s.units);
+    s.uniformLoad = input.soil.surface.uniformLoad;
+    s.backfillSlope = e.backfillSlope;
+    s.activePressureFactor = e.activePressureFactor;
     s.wallLength = input.wall.length();
-    if (!(s.h > 0.0))
+    if (!(s.freeHeight > 0.0))
         throw DataError("ERROR -- THE FREE HEIGHT OF THE WALL MUST BE GREATER THAN ZERO "
                         "TO GENERATE THE ACTIVE EARTH PRESSURE");
     if (!(s.wallLength > 0.0))
@@ -97,8 +100,8 @@ std::string lengthText(double length, const std::string& unit) {
 // than a table may hold ends the run before anything is generated, naming
 // the length that drives it.
 void checkTableSize(const Setup& s, const Labels& u) {
-    const bool byWall = s.wallLength >= s.h;
-    const double depth = byWall ? s.wallLength : s.h;
+    const bool byWall = s.wallLength >= s.freeHeight;
+    const double depth = byWall ? s.wallLength : s.freeHeight;
     const int steps = rowsPerLengthUnit(s.units);
     if (steps * depth <= kMaxPressureRows) return;
     throw DataError(std::string("ERROR -- THE ") + (byWall ? "WALL LENGTH" : "FREE HEIGHT") + " OF " +
@@ -112,14 +115,14 @@ void checkTableSize(const Setup& s, const Labels& u) {
 void writeWallInformation(fortran::FormattedWriter& out, const Setup& s, const Labels& u) {
     banner(out, "*                WALL INFORMATION                *");
     const char* line = "(6X,A,E10.3,A)";
-    out.write(line, {"FREE HEIGHT OF WALL                    = ", s.h, u.length});
+    out.write(line, {"FREE HEIGHT OF WALL                    = ", s.freeHeight, u.length});
     out.write(line, {"WIDTH FOR EARTH PRESSURE, WA           = ", s.wa, u.length});
     out.write(line, {"WIDTH FOR SOIL RESISTANCE, WP          = ", s.wp, u.length});
     out.write(line, {"DEPTH TO THE WATER TABLE AT BACKFILL   = ", s.waterTable, u.length});
     out.write(line, {"DEPTH TO THE WATER TABLE AT EXCAVATION = ", s.excavationWater, u.length});
     out.write(line, {"UNIT WEIGHT OF WATER                   = ", s.gammaW, u.unitWeight});
-    out.write(line, {"SLOPE OF THE BACKFILL (deg.)           = ", s.beta, ""});
-    out.write(line, {"MODIFICATION FOR ACTIVE EARTH PRESSURE = ", s.m, ""});
+    out.write(line, {"SLOPE OF THE BACKFILL (deg.)           = ", s.backfillSlope, ""});
+    out.write(line, {"MODIFICATION FOR ACTIVE EARTH PRESSURE = ", s.activePressureFactor, ""});
 }
 
 // Writes the surcharge section. The current surcharge starts as the single
@@ -128,7 +131,7 @@ void writeWallInformation(fortran::FormattedWriter& out, const Setup& s, const L
 void writeSurchargeInformation(fortran::FormattedWriter& out, const ProblemInput& input, const Labels& u,
                                CurrentSurcharge& current) {
     banner(out, "*              SURCHARGE INFORMATION             *");
-    out.write("(6X,A,E10.3,A)", {"UNIFORM SURFACE PRESSURE     =", input.soil.surface.q, u.pressure});
+    out.write("(6X,A,E10.3,A)", {"UNIFORM SURFACE PRESSURE     =", input.soil.surface.uniformLoad, u.pressure});
     int number = 0;
     for (const SurchargeLoad& load : input.soil.surcharges) {
         ++number;
@@ -137,14 +140,14 @@ void writeSurchargeInformation(fortran::FormattedWriter& out, const ProblemInput
         current.width = load.width;
         out.line();
         out.write("(6X,A,I10)", {"SURCHARGE LOADING NO.        = ", number});
-        if (load.type == 3) {
+        if (load.type == shared::SurchargeType::Strip) {
             current.strip = load.magnitude;
             out.write("(6X,A,E10.3,A)", {"STRIP LOAD                   = ", load.magnitude, u.pressure});
             out.write("(6X,A,E10.3,A)", {"WIDTH OF THE STRIP LOAD      = ", load.width, u.length});
             out.write("(6X,A,E10.3,A)", {"HORIZONTAL DISTANCE BETWEEN  = ", load.x, u.length});
             out.write("(6X,A)", {"WALL AND MIDDLE OF STRIP WIDTH          "});
         } else {
-            const bool line = load.type == 2;
+            const bool line = load.type == shared::SurchargeType::Line;
             if (line) {
                 current.line = load.magnitude;
                 out.write("(6X,A,E10.3,A)", {"LINE LOAD                    = ", load.magnitude, u.forcePerLength});
@@ -158,10 +161,10 @@ void writeSurchargeInformation(fortran::FormattedWriter& out, const ProblemInput
     }
 }
 
-void writeSoilInformation(fortran::FormattedWriter& out, const SoilProfile& profile, int units) {
+void writeSoilInformation(fortran::FormattedWriter& out, const SoilProfile& profile, shared::UnitSystem units) {
     banner(out, framed("SOIL INFORMATION"));
-    if (units != 1 && units != 2) return;  // the table is given in feet or metres only
-    const bool english = units == 1;
+    const bool english = units == shared::UnitSystem::English;
+    if (!english && units != shared::UnitSystem::SI) return;  // the table is given in feet or metres only
     out.write("(6X,A)", {"         TOTAL   COHESION/       TOTAL UNIT"});
     out.write("(6X,A)", {"LAYER  THICKNESS STRENGTH    PHI   WEIGHT   DRAINED  ZTOP"});
     if (english)
@@ -254,12 +257,13 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
     const Setup s = setUp(input);
     const Labels labels = labelsFor(ctx.unitWords);
     checkTableSize(s, labels);
-    const SurchargePressure surcharge(input.soil.surcharges, s.h, s.wallLength);
+    const SurchargePressure surcharge(input.soil.surcharges, s.freeHeight, s.wallLength);
     const SurfaceRecord& surface = input.soil.surface;
-    CurrentSurcharge current{surface.pp, surface.pl, surface.ps, surface.x, surface.ws};
+    CurrentSurcharge current{surface.legacyPointLoad, surface.legacyLineLoad, surface.legacyStripLoad,
+                             surface.legacyDistance, surface.legacyStripWidth};
 
     // 2. Profile.
-    SoilProfile profile = subdivide(inputLayers(input), s.h, s.waterInSoil, s.m);
+    SoilProfile profile = subdivide(inputLayers(input), s.freeHeight, s.waterInSoil, s.activePressureFactor);
 
     // 3. Report of the input; the profile must reach below the excavation.
     writeWallInformation(ctx.report, s, labels);
@@ -269,7 +273,7 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
         // The method's own message for the overflow; the run then ends without another.
         ctx.report.write("(/,/,5X,A,/,5X,A)", {"EXECUTION HAS BEEN TERMINATED BECAUSE SUBDIVISION OF",
                                                "A LAYER HAS LED TO CREATION OF MORE THAN 20 LAYERS."});
-        throw DataError("");
+        throw AlreadyReported();
     }
     if (profile.excavationLayer < 0)
         throw DataError("ERROR -- NO SOIL LAYER STARTS AT THE EXCAVATION LEVEL: THE FREE HEIGHT OF THE WALL LIES "
@@ -277,16 +281,17 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
 
     // 4. The per-layer result fields start cleared (WorkingLayer's initial values).
     // 5. Effective overburden and coefficients.
-    const double excavationOverburden = computeOverburden(profile, s.q, s.waterInSoil, s.gammaW);
+    const double excavationOverburden = computeOverburden(profile, s.uniformLoad, s.waterInSoil, s.gammaW);
     ctx.carried.excavationOverburden = excavationOverburden;
     writeOverburden(ctx.report, profile, labels);
     useTotalStressInUndrainedLayers(profile, s.waterInSoil, s.gammaW);
-    computeCoefficients(ctx, profile, s.beta, s.h);
+    computeCoefficients(ctx, profile, s.backfillSlope, s.freeHeight);
 
     // 6. Resultants, water pressures, the net-force check and the pressure table.
     for (int i = 0; i < profile.layersAboveExcavation(); ++i) {
         const double svNext = overburdenAtBottom(profile, i, s.waterInSoil, s.gammaW);
-        computeLayerResultants(profile.layers[i], svNext, profile.layers[i + 1].ztop, s.gammaW, current, s.h, i + 1);
+        computeLayerResultants(profile.layers[i], svNext, profile.layers[i + 1].ztop, s.gammaW, current, s.freeHeight,
+                               i + 1);
     }
     writeResultants(ctx.report, profile, labels);
     if (computeWaterPressures(profile, s.waterInSoil, s.gammaW)) writeWaterPressures(ctx.report, profile, labels);
@@ -297,12 +302,12 @@ void generateEarthPressure(RunContext& ctx, const ProblemInput& input, const Sup
 
     TableInput in;
     in.units = s.units;
-    in.trapezoid = s.mode == 3;
-    in.freeHeight = s.h;
+    in.trapezoid = s.trapezoid;
+    in.freeHeight = s.freeHeight;
     in.wallLength = s.wallLength;
     in.waterTable = s.waterInSoil;
     in.excavationWater = s.excavationWater;
-    in.q = s.q;
+    in.uniformLoad = s.uniformLoad;
     in.gammaW = s.gammaW;
     in.excavationOverburden = excavationOverburden;
     in.supportCount = supports.recordCount;
@@ -348,11 +353,11 @@ void applyLoadedWidths(std::vector<EarthPressureRow>& rows, double freeHeight, d
     }
 }
 
-std::vector<std::size_t> selectPlotRows(std::size_t count, int units) {
+std::vector<std::size_t> selectPlotRows(std::size_t count, shared::UnitSystem units) {
     std::vector<std::size_t> rows;
     if (count == 0) return rows;
     std::size_t step = 1;
-    if (count > 50) step = units == 1 ? 6 : units == 2 ? 4 : 1;
+    if (count > 50) step = units == shared::UnitSystem::English ? 6 : units == shared::UnitSystem::SI ? 4 : 1;
     for (std::size_t i = 0; i < count; i += step) rows.push_back(i);
     if (rows.back() != count - 1) rows.push_back(count - 1);
     return rows;

@@ -1,6 +1,6 @@
 #include "earth_pressure/pressure_distribution.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace korvex::earth_pressure {
 
-int rowsPerLengthUnit(int units) { return units == 2 ? 20 : 1; }
+int rowsPerLengthUnit(shared::UnitSystem units) { return units == shared::UnitSystem::SI ? 20 : 1; }
 
 Coefficients earthPressureCoefficients(double phi, double beta) {
     Coefficients c;
@@ -53,7 +53,7 @@ void computeLayerResultants(WorkingLayer& layer, double svNext, double ztopNext,
     const double t = layer.thickness;
     const double sv = layer.overburden;
     const double c = layer.strength;
-    const double m = layer.m;
+    const double m = layer.activePressureFactor;
     const double gammaEff = layer.drained && layer.belowWater ? layer.gamma - gammaW : layer.gamma;
 
     layer.pa1 = addSurchargeForce(sv * layer.ka * t * m, surcharge, freeHeight, layer.ztop, t);
@@ -167,7 +167,7 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
     {
         const WorkingLayer& top = layers.front();
         PressureRow row;
-        row.total = top.ka * top.overburden * top.m;
+        row.total = top.ka * top.overburden * top.activePressureFactor;
         row.soil = 0.0;
         row.surcharge = top.overburden > 0.0 ? row.total : 0.0;
         table.rows.push_back(row);
@@ -192,7 +192,7 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
         const bool submerged = layer.drained && layer.belowWater;
         const double gammaEff = submerged ? layer.gamma - gw : layer.gamma;
         const double gwLayer = submerged ? gw : 0.0;
-        const double m = layer.m;
+        const double m = layer.activePressureFactor;
         const double cohesion = 2.0 * layer.strength * layer.rootKa * m;
 
         double p0 = 0, g = 0;
@@ -208,8 +208,8 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
             p0 = water + sv * layer.ka * m - cohesion;
             g = 0.0;
         }
-        double uniformShare = in.q * layer.ka * m - cohesion;
-        if (in.q < kUniformPressureNone || uniformShare < 0.0) uniformShare = 0.0;
+        double uniformShare = in.uniformLoad * layer.ka * m - cohesion;
+        if (in.uniformLoad < kUniformPressureNone || uniformShare < 0.0) uniformShare = 0.0;
 
         for (long long j = 1; j <= n; ++j) {
             const double d = static_cast<double>(j) * t / static_cast<double>(n);

@@ -59,7 +59,7 @@ struct PressureRow {
 
 // Rows of the pressure table per length unit: one per 5 cm in SI units,
 // otherwise one per length unit (an inch in English units).
-int rowsPerLengthUnit(int units);
+int rowsPerLengthUnit(shared::UnitSystem units);
 
 // Rows below the top of the wall that a table may hold: 1000 m of wall in SI
 // units, 1667 ft in English units, far deeper than any retaining wall. A
@@ -67,13 +67,13 @@ int rowsPerLengthUnit(int units);
 inline constexpr double kMaxPressureRows = 20000;
 
 struct TableInput {
-    int units = 1;            // 2 SI: 20 rows per metre; otherwise one per length unit
+    shared::UnitSystem units = shared::UnitSystem::English;  // SI: 20 rows per metre; otherwise one per length unit
     bool trapezoid = false;   // earth-pressure mode 3
     double freeHeight = 0;
     double wallLength = 0;
     double waterTable = 0;     // backfill side
     double excavationWater = 0;
-    double q = 0;              // uniform surface pressure
+    double uniformLoad = 0;    // on the backfill surface
     double gammaW = 0;
     double excavationOverburden = 0;
     // Supports of an anchored wall (mode 3): their count and the depths of the

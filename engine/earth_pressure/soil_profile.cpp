@@ -9,6 +9,13 @@ namespace {
 
 bool sameDepth(double a, double b) { return std::fabs(a - b) < kDepthTolerance; }
 
+bool isRock(shared::SoilType type) {
+    return type == shared::SoilType::StrongRock || type == shared::SoilType::WeakRock;
+}
+
+// Sand, silt and rock drain; the three clays, whose codes come first, do not.
+bool isDrained(shared::SoilType type) { return type >= shared::SoilType::Sand; }
+
 }  // namespace
 
 std::vector<WorkingLayer> inputLayers(const ProblemInput& input) {
@@ -16,16 +23,15 @@ std::vector<WorkingLayer> inputLayers(const ProblemInput& input) {
     double previousBottom = 0.0;
     for (const SoilLayer& soil : input.soil.layers) {
         WorkingLayer layer;
-        layer.type = soil.type;
-        layer.thickness = soil.bottom - previousBottom;
-        layer.gamma = soil.top[0];
-        layer.strength = soil.top[1];
-        layer.phi = soil.top[2];
-        const bool rock = soil.type == 6 || soil.type == 7;
-        layer.optionalK = rock ? 0.0 : soil.top[5];
-        layer.drained = soil.type >= 4;
+        layer.soilType = soil.soilType;
+        layer.thickness = soil.bottomDepth - previousBottom;
+        layer.gamma = soil.topProperties[0];
+        layer.strength = soil.topProperties[1];
+        layer.phi = soil.topProperties[2];
+        layer.optionalK = isRock(soil.soilType) ? 0.0 : soil.topProperties[5];
+        layer.drained = isDrained(soil.soilType);
         layers.push_back(layer);
-        previousBottom = soil.bottom;
+        previousBottom = soil.bottomDepth;
     }
     return layers;
 }
@@ -57,8 +63,8 @@ std::vector<double> breakDepths(double freeHeight, double waterTable) {
     return breaks;
 }
 
-SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight, double waterTable, double m,
-                      int capacity) {
+SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight, double waterTable,
+                      double activePressureFactor, int capacity) {
     SoilProfile profile;
     const std::vector<double> breaks = breakDepths(freeHeight, waterTable);
     const WorkingLayer endMarker;  // thickness -1, drained, no strength, phi or weight
@@ -67,7 +73,7 @@ SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight,
     for (size_t j = 0;; ++j) {
         WorkingLayer layer = j < input.size() ? input[j] : endMarker;
         layer.ztop = ztop;
-        layer.m = m;
+        layer.activePressureFactor = activePressureFactor;
         // Every record of the table is taken, the end of the list included
         // (its record is the top of the virtual layer below the profile).
         if (static_cast<int>(profile.layers.size()) >= capacity) {
@@ -152,9 +158,9 @@ bool computeWaterPressures(SoilProfile& profile, double waterTable, double gamma
         WorkingLayer& layer = profile.layers[i];
         if (!layer.drained || !layer.belowWater) continue;
         const double t = layer.thickness;
-        layer.pw1 = (layer.ztop - waterTable) * gammaW * t * layer.m;
+        layer.pw1 = (layer.ztop - waterTable) * gammaW * t * layer.activePressureFactor;
         layer.zw1 = layer.ztop + t / 2.0;
-        layer.pw2 = 0.5 * gammaW * (t * t) * layer.m;
+        layer.pw2 = 0.5 * gammaW * (t * t) * layer.activePressureFactor;
         layer.zw2 = layer.ztop + 2.0 * t / 3.0;
     }
     return true;

@@ -15,7 +15,7 @@ namespace korvex::earth_pressure {
 // steps of the generator attach to it. Lengths in the length unit of the
 // problem, angles in degrees.
 struct WorkingLayer {
-    int type = 0;             // soil-type code 1..7 (0 for the end marker)
+    shared::SoilType soilType = shared::SoilType::SoftClay;
     double thickness = -1.0;  // not positive: end of the input list
     double strength = 0;      // cohesion (clays, silt) or strength (rock)
     double phi = 0;           // friction angle
@@ -23,7 +23,7 @@ struct WorkingLayer {
     double optionalK = 0;     // user's active coefficient, 0 when none (always 0 for rock)
     bool drained = true;      // sand, silt and rock; false for the three clays
     double ztop = 0;          // depth of the top of the layer
-    double m = 1;             // modification factor for active earth pressure
+    double activePressureFactor = 1;  // modification factor for active earth pressure
     bool belowWater = false;  // top at or below the backfill water table
     double overburden = 0;    // vertical stress at the top (effective, or total for
                               // undrained layers below water)
@@ -35,7 +35,7 @@ struct WorkingLayer {
     double pa2 = 0, z2 = kUnsetResultantDepth;
     double pa3 = 0;
     double pa4 = 0, z3 = kUnsetTensionDepth;
-    double zc = 0;
+    double zc = 0;  // height of the part of a layer in tension at its top that pushes on the wall
     // Water pressure on the backfill side above the excavation.
     double pw1 = 0, zw1 = 0, pw2 = 0, zw2 = 0;
 
@@ -66,10 +66,10 @@ struct SoilProfile {
 };
 
 // Cuts the input layers at the break depths; every layer gets the
-// modification factor m. The input list ends at its first layer whose
-// thickness is not positive.
-SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight, double waterTable, double m,
-                      int capacity = kMaxWorkingLayers);
+// modification factor for active earth pressure. The input list ends at its
+// first layer whose thickness is not positive.
+SoilProfile subdivide(const std::vector<WorkingLayer>& input, double freeHeight, double waterTable,
+                      double activePressureFactor, int capacity = kMaxWorkingLayers);
 
 // Effective vertical stress at the top of every layer on the backfill side,
 // starting from the uniform surface pressure q; marks the layers below water.

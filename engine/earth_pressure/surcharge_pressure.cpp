@@ -1,6 +1,6 @@
 #include "earth_pressure/surcharge_pressure.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "earth_pressure/method_constants.h"
 
 #include <algorithm>
@@ -52,9 +52,9 @@ double stripLoadPressure(double load, double x, double b, double z, SurchargeCon
 double surchargeLoadPressure(const SurchargeLoad& load, double h, double z) {
     if (!(z > 0.0)) return 0.0;
     switch (load.type) {
-    case 2:
+    case shared::SurchargeType::Line:
         return lineLoadPressure(load.magnitude, load.x, h, z);
-    case 3:
+    case shared::SurchargeType::Strip:
         return stripLoadPressure(load.magnitude, load.x, load.width, z);
     default:
         return pointLoadPressure(load.magnitude, load.x, h, z);
@@ -80,7 +80,7 @@ double surchargePressureDirect(const std::vector<SurchargeLoad>& loads, double f
 }
 
 SurchargePressure::SurchargePressure(const ProblemInput& input)
-    : SurchargePressure(input.soil.surcharges, input.soil.earth.h, input.wall.length()) {}
+    : SurchargePressure(input.soil.surcharges, input.soil.earth.freeHeight, input.wall.length()) {}
 
 SurchargePressure::SurchargePressure(const std::vector<SurchargeLoad>& loads, double freeHeight,
                                      double wallLength) {

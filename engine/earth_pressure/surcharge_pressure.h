@@ -23,8 +23,8 @@ double lineLoadPressure(double load, double x, double h, double z,
 double stripLoadPressure(double load, double x, double b, double z,
                          SurchargeConstants constants = SurchargeConstants::Pressure);
 
-// The formula of the load's type (1 point, 2 line, 3 strip; any other value
-// is a point load) with the pressure constants. Zero at z <= 0.
+// The formula of the load's type (a code other than line or strip is a point
+// load) with the pressure constants. Zero at z <= 0.
 double surchargeLoadPressure(const SurchargeLoad& load, double h, double z);
 
 // The pressure of all listed surcharges at depth z, evaluated the long way:

@@ -9,11 +9,11 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kGroupLowRatio = spc(1.1f);
-constexpr double kGroupHighRatio = spc(3.1f);
-constexpr double kGroupCoefficient = spc(0.5292f);
-constexpr double kGroupExponent = spc(0.5659f);
-constexpr double kClayOffsetFloor = spc(1.0E-10f);
+constexpr double kGroupLowRatio = nearestFloat(1.1f);
+constexpr double kGroupHighRatio = nearestFloat(3.1f);
+constexpr double kGroupCoefficient = nearestFloat(0.5292f);
+constexpr double kGroupExponent = nearestFloat(0.5659f);
+constexpr double kClayOffsetFloor = nearestFloat(1.0E-10f);
 
 double between(double a, double b, double t) { return a + (b - a) * t; }
 

@@ -6,16 +6,16 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kNoE50 = spc(1.0E-6f);
+constexpr double kNoE50 = nearestFloat(1.0E-6f);
 
-const char* soilDescription(int type) {
+const char* soilDescription(shared::SoilType type) {
     switch (type) {
-    case 2: return "THE SOIL IS A STIFF CLAY BELOW THE WATER TABLE";
-    case 3: return "THE SOIL IS A STIFF CLAY ABOVE THE WATER TABLE";
-    case 4: return "THE SOIL IS A SAND";
-    case 5: return "THE SOIL IS A SILT";
-    case 6: return "THE LAYER IS ROCK";
-    case 7: return "THE LAYER IS WEAK ROCK";
+    case shared::SoilType::StiffClayFreeWater: return "THE SOIL IS A STIFF CLAY BELOW THE WATER TABLE";
+    case shared::SoilType::StiffClayNoFreeWater: return "THE SOIL IS A STIFF CLAY ABOVE THE WATER TABLE";
+    case shared::SoilType::Sand: return "THE SOIL IS A SAND";
+    case shared::SoilType::Silt: return "THE SOIL IS A SILT";
+    case shared::SoilType::StrongRock: return "THE LAYER IS ROCK";
+    case shared::SoilType::WeakRock: return "THE LAYER IS WEAK ROCK";
     default: return "THE SOIL IS A SOFT CLAY";
     }
 }
@@ -26,7 +26,7 @@ void writeLayers(fortran::FormattedWriter& out, const UnitLabels& units, double 
     out.write("(/,6X,I1,\" LAYER(S) OF SOIL\")", {static_cast<int>(p.layers.size())});
     int number = 0;
     for (const ProfileLayer& layer : p.layers)
-        out.write("(/,6X,\"LAYER\",I3,/,6X,A)", {++number, soilDescription(layer.type)});
+        out.write("(/,6X,\"LAYER\",I3,/,6X,A)", {++number, soilDescription(layer.soilType)});
 }
 
 void writeUnitWeights(fortran::FormattedWriter& out, const UnitLabels& units, double freeHeight, const SoilProfile& p) {

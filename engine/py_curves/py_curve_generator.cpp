@@ -1,6 +1,7 @@
 #include "py_curves/py_curve_generator.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
+#include "core/water_unit_weight.h"
 #include "py_curves/curve_modifiers.h"
 #include "py_curves/profile_report.h"
 #include "py_curves/py_constants.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace py;
 
-bool usesFriction(int type) { return type == 4 || type == 5; }
+bool usesFriction(shared::SoilType type) { return type == shared::SoilType::Sand || type == shared::SoilType::Silt; }
 
 bool finite(const BranchPoints& points) {
     for (const CurvePoint& pt : points)
@@ -32,7 +33,7 @@ public:
           input_(input),
           earthPressure_(earthPressure),
           units_(UnitLabels::from(ctx.unitWords)),
-          freeHeight_(input.wall.h),
+          freeHeight_(input.wall.freeHeight),
           width_(input.soil.earth.wp),
           profile_(buildSoilProfile(input.soil.layers, profileFrame())),
           properties_(profile_),
@@ -62,13 +63,14 @@ private:
 
     ProfileFrame profileFrame() const {
         const Wall& w = input_.wall;
-        return {freeHeight_, input_.soil.earth.dwb, waterUnitWeight(ctx_.units), w.length() + 2.0 * w.dx - freeHeight_};
+        return {freeHeight_, input_.soil.earth.backfillWaterDepth, waterUnitWeight(ctx_.units),
+                w.length() + 2.0 * w.dx - freeHeight_};
     }
 
     // Generates the five curves of a layer; returns its cumulative resistance.
     double generateLayer(size_t i, double resistanceAbove, SoilDataWriter& file) {
         const ProfileLayer& layer = profile_.layers[i];
-        std::unique_ptr<SoilModel> model = makeSoilModel(layer.type);
+        std::unique_ptr<SoilModel> model = makeSoilModel(layer.soilType);
         const std::array<double, 5> depths = curveDepths(layer, depthOffset(ctx_.units));
         double equivalentTop = 0.0;
         for (int j = 0; j < 5; ++j) {
@@ -101,7 +103,7 @@ private:
         s.b = width_;
         if (s.b <= 0.0) undefinedCurve(s, "WIDTH FOR SOIL RESISTANCE, WP", s.b);
         s.ratio = std::max(input_.soil.earth.wa / width_, 1.0);
-        properties_.at(usesFriction(layer.type) ? Strength::Phi : Strength::Cohesion, x);
+        properties_.at(usesFriction(layer.soilType) ? Strength::Phi : Strength::Cohesion, x);
         s.c = properties_.at(Strength::Cohesion, x);
         s.phi = properties_.at(Strength::Phi, x);
         s.e50 = properties_.at(Strength::E50, x);

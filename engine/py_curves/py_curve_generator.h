@@ -1,5 +1,5 @@
 // The soil-resistance (p-y) curve generator that the engine core calls for a
-// problem with KPY = 2. The core then reads the curves back with readSoilData
+// problem whose curves are generated from the soil layers. The core then reads the curves back with readSoilData
 // (soildata_file.h) and writes them to the plot-data file with
 // writeSoilResistancePlotData (py_plot_data.h).
 #pragma once

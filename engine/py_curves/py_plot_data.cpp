@@ -2,9 +2,9 @@
 
 namespace korvex {
 
-void writeSoilResistancePlotData(fortran::FormattedWriter& plot, int units, const std::vector<SoilDataCurve>& curves,
-                                 bool withUserCurves) {
-    plot.list({units, static_cast<int>(curves.size())});
+void writeSoilResistancePlotData(fortran::FormattedWriter& plot, shared::UnitSystem units,
+                                 const std::vector<SoilDataCurve>& curves, bool withUserCurves) {
+    plot.list({static_cast<int>(units), static_cast<int>(curves.size())});
     for (const SoilDataCurve& curve : curves) {
         const int count = static_cast<int>(curve.points.size());
         if (withUserCurves)

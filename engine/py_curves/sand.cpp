@@ -12,8 +12,8 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kOffsetFloor = spc(1.0E-5f);
-constexpr double kDeepFactorA = spc(0.88f);
+constexpr double kOffsetFloor = nearestFloat(1.0E-5f);
+constexpr double kDeepFactorA = nearestFloat(0.88f);
 constexpr int kEquivalentDepthSteps = 100;
 
 // Phi, gamma and k make the curve undefined when they are not positive.

@@ -8,12 +8,14 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kAtRest = spc(0.4f);
+constexpr double kAtRest = nearestFloat(0.4f);
 constexpr std::array<double, 10> kRatios{0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
-constexpr std::array<double, 10> kFactorA{spc(2.83f), spc(2.48f), spc(2.11f), spc(1.76f), spc(1.48f),
-                                          spc(1.23f), spc(1.06f), spc(0.90f), spc(0.88f), spc(0.88f)};
-constexpr std::array<double, 10> kFactorB{spc(2.14f), spc(1.83f), spc(1.54f), spc(1.27f), spc(1.05f),
-                                          spc(0.86f), spc(0.71f), spc(0.53f), spc(0.50f), spc(0.50f)};
+constexpr std::array<double, 10> kFactorA{
+    nearestFloat(2.83f), nearestFloat(2.48f), nearestFloat(2.11f), nearestFloat(1.76f), nearestFloat(1.48f),
+    nearestFloat(1.23f), nearestFloat(1.06f), nearestFloat(0.90f), nearestFloat(0.88f), nearestFloat(0.88f)};
+constexpr std::array<double, 10> kFactorB{
+    nearestFloat(2.14f), nearestFloat(1.83f), nearestFloat(1.54f), nearestFloat(1.27f), nearestFloat(1.05f),
+    nearestFloat(0.86f), nearestFloat(0.71f), nearestFloat(0.53f), nearestFloat(0.50f), nearestFloat(0.50f)};
 
 double squared(double v) { return v * v; }
 
@@ -89,7 +91,7 @@ std::array<double, 17> fourPartDeflections(double ya, double ym, double yu) {
     y[13] = (2.0 * ym + yu) / 3.0;
     y[14] = (ym + 2.0 * yu) / 3.0;
     y[15] = yu;
-    y[16] = spc(1.2f) * yu;
+    y[16] = nearestFloat(1.2f) * yu;
     return y;
 }
 

@@ -1,7 +1,7 @@
 // Silt (c-phi soil): the frictional resistance of sand with a cohesive part of
 // the soft-clay form; initial line, parabola, segment and plateau in one of
 // three layouts, chosen by where the initial line meets the curve.
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "py_curves/py_constants.h"
 #include "py_curves/sand_resistance.h"
 #include "py_curves/soil_models.h"
@@ -16,10 +16,10 @@ namespace {
 const double kFullPi = 4.0 * std::atan(1.0);
 constexpr double kJ = 0.5;
 constexpr double kMaxBearingFactor = 9.0;
-constexpr double kWallFriction = spc(0.1745333f);  // 10 degrees, continuous wall
-constexpr double kFrictionFloor = spc(1.0E-10f);
-constexpr double kOffsetFloor = spc(1.0E-5f);
-constexpr double kDeepFactorA = spc(0.88f);
+constexpr double kWallFriction = nearestFloat(0.1745333f);  // 10 degrees, continuous wall
+constexpr double kFrictionFloor = nearestFloat(1.0E-10f);
+constexpr double kOffsetFloor = nearestFloat(1.0E-5f);
+constexpr double kDeepFactorA = nearestFloat(0.88f);
 constexpr int kEquivalentDepthSteps = 50;
 
 // A friction angle of practically zero leaves the frictional resistance undefined.
@@ -30,7 +30,7 @@ void checkFriction(const CurveSite& s) {
                            "              friction angle of the sand.   "};
     std::cerr << "\n\n";
     for (const char* l : lines) std::cerr << "       " << l << '\n';
-    throw DataError(std::string(lines[0]) + " be greater than the internal friction angle of the sand. (SOIL LAYER " +
+    throw PlainDataError(std::string(lines[0]) + " be greater than the internal friction angle of the sand. (SOIL LAYER " +
                     std::to_string(s.layerNumber) + ", PHI =" + fortran::formatE(s.phi, 10, 3) + " RADIANS)");
 }
 
@@ -70,8 +70,8 @@ BranchPoints layoutSegment(const Shape& s, double yi) {
     for (int k = 1; k <= 9; ++k) ys[static_cast<size_t>(k - 1)] = yi * (k - 1) / 8.0;
     for (int k = 10; k <= 14; ++k) ys[static_cast<size_t>(k - 1)] = yi + (s.yu - yi) * (k - 9) / 6.0;
     ys[14] = s.yu;
-    ys[15] = spc(1.1f) * s.yu;
-    ys[16] = spc(1.2f) * s.yu;
+    ys[15] = nearestFloat(1.1f) * s.yu;
+    ys[16] = nearestFloat(1.2f) * s.yu;
     BranchPoints raw{};
     for (size_t k = 0; k < ys.size(); ++k) {
         const double y = ys[k];
@@ -84,7 +84,7 @@ BranchPoints layoutSegment(const Shape& s, double yi) {
 BranchPoints layoutBilinear(const Shape& s, double y2) {
     std::array<double, 17> ys{};
     for (int k = 1; k <= 13; ++k) ys[static_cast<size_t>(k - 1)] = y2 * (k - 1) / 12.0;
-    const double tail[] = {spc(1.05f), spc(1.1f), spc(1.15f), spc(1.2f)};
+    const double tail[] = {nearestFloat(1.05f), nearestFloat(1.1f), nearestFloat(1.15f), nearestFloat(1.2f)};
     for (size_t i = 0; i < 4; ++i) ys[13 + i] = tail[i] * y2;
     BranchPoints raw{};
     for (size_t k = 0; k < ys.size(); ++k) {

@@ -13,11 +13,13 @@ namespace {
 
 constexpr double kJ = 0.5;
 constexpr double kMaxBearingFactor = 9.0;
-constexpr double kOneThird = spc(0.3333333f);
-constexpr double kTwoThirds = spc(0.6666667f);
+constexpr double kOneThird = nearestFloat(0.3333333f);
+constexpr double kTwoThirds = nearestFloat(0.6666667f);
 constexpr std::array<double, 16> kFractions{
-    spc(0.00025f), spc(0.0025f), spc(0.0075f), spc(0.02f), spc(0.04f), spc(0.06f), spc(0.1f), spc(0.15f),
-    spc(0.225f),   spc(0.3f),    spc(0.4f),    spc(0.5f),  spc(0.65f), spc(0.8f),  1.0,        spc(1.2f)};
+    nearestFloat(0.00025f), nearestFloat(0.0025f), nearestFloat(0.0075f), nearestFloat(0.02f),  nearestFloat(0.04f),
+    nearestFloat(0.06f),    nearestFloat(0.1f),    nearestFloat(0.15f),   nearestFloat(0.225f), nearestFloat(0.3f),
+    nearestFloat(0.4f),     nearestFloat(0.5f),    nearestFloat(0.65f),   nearestFloat(0.8f),   1.0,
+    nearestFloat(1.2f)};
 
 class SoftClay final : public SoilModel {
 public:

@@ -1,6 +1,6 @@
 #include "py_curves/soil_model.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 namespace korvex::py {
 

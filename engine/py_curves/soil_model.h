@@ -87,8 +87,8 @@ protected:
     LayerResistance resistance_;
 };
 
-// One model per soil-type code (codes outside 2..7 are soft clay).
-std::unique_ptr<SoilModel> makeSoilModel(int type);
+// One model per soil type; a code outside the named ones is soft clay.
+std::unique_ptr<SoilModel> makeSoilModel(shared::SoilType type);
 
 // y = ym y_k; p = pm p_k - pa on the excavation side, pm p_k + pa on the backfill side.
 BranchPoints applyModifiers(const BranchPoints& raw, Multipliers m, double offset, Side side);

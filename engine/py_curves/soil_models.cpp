@@ -2,14 +2,14 @@
 
 namespace korvex::py {
 
-std::unique_ptr<SoilModel> makeSoilModel(int type) {
+std::unique_ptr<SoilModel> makeSoilModel(shared::SoilType type) {
     switch (type) {
-    case 2: return makeStiffClayWithFreeWater();
-    case 3: return makeStiffClayWithoutFreeWater();
-    case 4: return makeSand();
-    case 5: return makeSilt();
-    case 6: return makeStrongRock();
-    case 7: return makeWeakRock();
+    case shared::SoilType::StiffClayFreeWater: return makeStiffClayWithFreeWater();
+    case shared::SoilType::StiffClayNoFreeWater: return makeStiffClayWithoutFreeWater();
+    case shared::SoilType::Sand: return makeSand();
+    case shared::SoilType::Silt: return makeSilt();
+    case shared::SoilType::StrongRock: return makeStrongRock();
+    case shared::SoilType::WeakRock: return makeWeakRock();
     default: return makeSoftClay();
     }
 }

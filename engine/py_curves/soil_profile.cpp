@@ -6,7 +6,7 @@ namespace korvex::py {
 namespace {
 
 // A water table this close to a layer top or bottom lies at it (length units).
-constexpr double kWaterTableBand = spc(1.0E-5f);
+constexpr double kWaterTableBand = nearestFloat(1.0E-5f);
 
 // Property columns of a LAYERS entry that the strength table carries: c, phi, E50, coefficient.
 constexpr std::array<size_t, 4> kStrengthColumns{1, 2, 3, 5};
@@ -25,17 +25,17 @@ public:
     // false when the profile is complete.
     bool add(const SoilLayer& layer, double previousBottom) {
         const bool first = profile_.layers.empty();
-        const double thickness = first ? layer.bottom - frame_.freeHeight : layer.bottom - previousBottom;
+        const double thickness = first ? layer.bottomDepth - frame_.freeHeight : layer.bottomDepth - previousBottom;
         // A layer whose bottom does not lie below the one above ends the layer list.
         if (!first && thickness <= 0.0) return false;
         ProfileLayer p;
-        p.type = layer.type;
+        p.soilType = layer.soilType;
         p.top = first ? 0.0 : profile_.layers.back().bottom;
         p.bottom = p.top + thickness;
-        p.kpy = layer.top[4];
+        p.kpy = layer.topProperties[4];
         // Nothing of a layer that starts at or below the cut resists the wall.
         if (p.top >= frame_.tipCut) return false;
-        addUnitWeights(p, layer.top[0]);
+        addUnitWeights(p, layer.topProperties[0]);
         const bool cut = addStrengths(p, layer);
         profile_.layers.push_back(p);
         return !cut;
@@ -79,8 +79,8 @@ private:
 
     // Returns true when the layer reaches below the cut at the wall tip.
     bool addStrengths(ProfileLayer& p, const SoilLayer& layer) {
-        StrengthPoint top{p.top, strengthValues(layer.top)};
-        StrengthPoint bottom{p.bottom, strengthValues(layer.bottomValues)};
+        StrengthPoint top{p.top, strengthValues(layer.topProperties)};
+        StrengthPoint bottom{p.bottom, strengthValues(layer.bottomProperties)};
         const bool cut = p.bottom > frame_.tipCut;
         if (cut) {
             const double reach = frame_.tipCut - p.top;
@@ -103,13 +103,13 @@ SoilProfile buildSoilProfile(const std::vector<SoilLayer>& layers, const Profile
     bool started = false;
     double previousBottom = 0.0;
     for (const SoilLayer& layer : layers) {
-        if (!started && layer.bottom <= frame.freeHeight) {
-            previousBottom = layer.bottom;
+        if (!started && layer.bottomDepth <= frame.freeHeight) {
+            previousBottom = layer.bottomDepth;
             continue;
         }
         started = true;
         if (!builder.add(layer, previousBottom)) break;
-        previousBottom = layer.bottom;
+        previousBottom = layer.bottomDepth;
     }
     return builder.finish();
 }

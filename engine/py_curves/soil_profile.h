@@ -11,7 +11,7 @@
 namespace korvex::py {
 
 struct ProfileLayer {
-    int type = 1;       // soil-type code of the source layer
+    shared::SoilType soilType = shared::SoilType::SoftClay;  // of the source layer
     double top = 0;     // x at the top of the layer
     double bottom = 0;  // x at the bottom of the layer
     double kpy = 0;     // k(py) at the top of the source layer (Em for weak rock)

@@ -1,7 +1,7 @@
 #include "py_curves/soil_properties.h"
 
+#include "core/data_error.h"
 #include "core/fortran_format.h"
-#include "core/list_reader.h"
 #include "py_curves/py_constants.h"
 
 #include <iostream>
@@ -10,14 +10,14 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kNegligibleValue = spc(1.0E-20f);
-constexpr double kLayerTopBand = spc(1.0E-5f);
+constexpr double kNegligibleValue = nearestFloat(1.0E-20f);
+constexpr double kLayerTopBand = nearestFloat(1.0E-5f);
 
 [[noreturn]] void beyondStrengthTable(Strength column, double x) {
     const char* curve = column == Strength::Phi ? "THE INPUT PHI CURVE" : "THE INPUT STRENGTH CURVE";
     const std::string where = "THE VALUE OF X =" + fortran::formatE(x, 9, 1, 0, 'D') + "IS BEYOND THE EXTENT OF";
     for (int i = 0; i < 2; ++i) std::cerr << "**** WARNING ****\n" << where << '\n' << curve << '\n';
-    throw DataError("**** WARNING **** " + where + " " + curve);
+    throw PlainDataError("**** WARNING **** " + where + " " + curve);
 }
 
 double sharedPointValue(double upper, double lower) {

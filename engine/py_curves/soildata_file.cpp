@@ -1,8 +1,8 @@
 #include "py_curves/soildata_file.h"
 
+#include "core/data_error.h"
 #include "core/decimal_reading.h"
 #include "core/file_text.h"
-#include "core/list_reader.h"
 
 #include <cctype>
 #include <charconv>

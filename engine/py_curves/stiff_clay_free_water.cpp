@@ -13,13 +13,14 @@ namespace korvex::py {
 namespace {
 
 constexpr std::array<double, 6> kChartDepths{0, 1, 2, 3, 4, 5};
-constexpr std::array<double, 6> kChartFactors{0, spc(0.223f), spc(0.46f), spc(0.55f), spc(0.59f), spc(0.6f)};
-constexpr double kWedgeFactor = spc(2.83f);
+constexpr std::array<double, 6> kChartFactors{
+    0, nearestFloat(0.223f), nearestFloat(0.46f), nearestFloat(0.55f), nearestFloat(0.59f), nearestFloat(0.6f)};
+constexpr double kWedgeFactor = nearestFloat(2.83f);
 constexpr double kDeepFactor = 11.0;
-constexpr double kSofteningFactor = spc(0.055f);
-constexpr double kResidualDrop = spc(0.411f);
+constexpr double kSofteningFactor = nearestFloat(0.055f);
+constexpr double kResidualDrop = nearestFloat(0.411f);
 constexpr double kResidualSlope = 0.0625;
-constexpr double kResidualFactor = spc(1.225f);
+constexpr double kResidualFactor = nearestFloat(1.225f);
 
 // Resistance of the static curve before the cap k x y. Near the excavation
 // surface (small A) the softening part and the residual plateau fall below

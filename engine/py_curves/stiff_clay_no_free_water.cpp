@@ -10,9 +10,10 @@
 namespace korvex::py {
 namespace {
 
-constexpr std::array<double, 14> kFractions{spc(0.00001f), spc(0.00005f), spc(0.0001f), spc(0.0005f), spc(0.001f),
-                                            spc(0.005f),   spc(0.01f),    spc(0.025f),  spc(0.05f),   spc(0.075f),
-                                            spc(0.1f),     spc(0.25f),    0.5,          1.0};
+constexpr std::array<double, 14> kFractions{
+    nearestFloat(0.00001f), nearestFloat(0.00005f), nearestFloat(0.0001f), nearestFloat(0.0005f), nearestFloat(0.001f),
+    nearestFloat(0.005f), nearestFloat(0.01f), nearestFloat(0.025f), nearestFloat(0.05f), nearestFloat(0.075f),
+    nearestFloat(0.1f), nearestFloat(0.25f), 0.5, 1.0};
 
 class StiffClayWithoutFreeWater final : public SoilModel {
 public:

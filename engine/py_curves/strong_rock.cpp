@@ -7,7 +7,7 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kFirstBreak = spc(0.0004f);  // y1 = 0.0004 b
+constexpr double kFirstBreak = nearestFloat(0.0004f);  // y1 = 0.0004 b
 
 class StrongRock final : public SoilModel {
 public:

@@ -14,8 +14,8 @@ struct UnitLabels {
     std::string unitWeight;      // " LBS/IN**3  ": the cube piece "3  " keeps its two blanks
 
     static UnitLabels from(const UnitWords& w) {
-        const std::string perLength = w.f4 + "/" + w.l2;
-        return {w.l3, perLength, perLength + "**2", perLength + "**3  "};
+        const std::string perLength = w.force4 + "/" + w.length2;
+        return {w.length3, perLength, perLength + "**2", perLength + "**3  "};
     }
 };
 

@@ -2,7 +2,7 @@
 // pur, the strength reduced by the rock quality designation.
 #include "py_curves/soil_models.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "core/single_precision.h"
 
 #include <algorithm>
@@ -12,14 +12,16 @@
 namespace korvex::py {
 namespace {
 
-constexpr double kQualityReduction = spc(0.006666667f);  // (2/3) / 100 per percent RQD
-constexpr double kDepthNudge = spc(1.0E-8f);
-constexpr double kShallowGrowth = spc(1.4f);
-constexpr double kDeepFactor = spc(5.2f);
-constexpr double kNoStrength = spc(1.0E-10f);
+constexpr double kQualityReduction = nearestFloat(0.006666667f);  // (2/3) / 100 per percent RQD
+constexpr double kDepthNudge = nearestFloat(1.0E-8f);
+constexpr double kShallowGrowth = nearestFloat(1.4f);
+constexpr double kDeepFactor = nearestFloat(5.2f);
+constexpr double kNoStrength = nearestFloat(1.0E-10f);
 constexpr std::array<double, kBranchPoints> kFractions{
-    spc(0.0005f), spc(0.001f), spc(0.003f), spc(0.006f), spc(0.009f), spc(0.02f), spc(0.04f), spc(0.06f), spc(0.08f),
-    spc(0.1f),    spc(0.25f),  0.5,         0.75,        1.0,         4.0,        8.0,        12.0};
+    nearestFloat(0.0005f), nearestFloat(0.001f), nearestFloat(0.003f), nearestFloat(0.006f), nearestFloat(0.009f),
+    nearestFloat(0.02f), nearestFloat(0.04f), nearestFloat(0.06f), nearestFloat(0.08f), nearestFloat(0.1f),
+    nearestFloat(0.25f), 0.5, 0.75, 1.0, 4.0,
+    8.0, 12.0};
 
 // Zero strength below the top of the layer ends the run.
 void checkStrength(const CurveSite& s) {
@@ -29,7 +31,7 @@ void checkStrength(const CurveSite& s) {
                            "DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN."};
     std::cerr << '\n';
     for (const char* l : lines) std::cerr << "       " << l << '\n';
-    throw DataError(std::string(lines[1]) + " " + lines[2] + " (SOIL LAYER " + std::to_string(s.layerNumber) +
+    throw PlainDataError(std::string(lines[1]) + " " + lines[2] + " (SOIL LAYER " + std::to_string(s.layerNumber) +
                     ", X =" + fortran::formatF(s.x, 10, 2) + ")");
 }
 

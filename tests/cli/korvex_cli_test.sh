@@ -27,6 +27,67 @@ for example in "$examples"/*.rw5d; do
     ls "$work/csv"/*.csv >/dev/null 2>&1 || fail "results $name wrote no CSV file"
 done
 
+# The summary of a run, word for word: an English run (its values read back
+# from the graphs' ft and kips), a staged SI run with a tieback, and a wall
+# without loads, whose largest values are all zero at the top.
+tool=$(realpath "$korvex")
+summary_of() { (cd "$work" && "$tool" run "$1" 2>/dev/null); }
+expect_summary() {
+    diff <(summary_of "$1") - >"$work/summary.diff" || fail "summary of $1: $(cat "$work/summary.diff")"
+}
+expect_summary cantilever_short_long_term_english.rw5d <<'EOF'
+cantilever_short_long_term_english.rw5d: completed, 2 problems
+  problem 1: Cantilever in stiff clay, short and long term
+    iterations 4, closed
+    max deflection 0.6987 in at depth 0 in
+    max moment     1.333e+05 lbs-in at depth 162 in
+    max shear      2036 lbs at depth 126 in
+  problem 2: Long Term :  Cantilever in stiff clay, short and long term
+    iterations 4, closed
+    max deflection 0.9696 in at depth 0 in
+    max moment     1.839e+05 lbs-in at depth 162 in
+    max shear      2783 lbs at depth 126 in
+EOF
+expect_summary staged_excavation_layered_si.rw5d <<'EOF'
+staged_excavation_layered_si.rw5d: completed, 3 problems
+  problem 1: Stage No : 1  Staged excavation, sheet pile in sand and clay
+    iterations 5, closed
+    max deflection 0.01418 m at depth 0 m
+    max moment     66.19 kN-m at depth 4.4 m
+    max shear      33.99 kN at depth 3.2 m
+  problem 2: Stage No : 2  Staged excavation, sheet pile in sand and clay
+    iterations 7, closed
+    max deflection 0.21 m at depth 0 m
+    max moment     355.6 kN-m at depth 8.6 m
+    max shear      -109.3 kN at depth 11 m
+  problem 3: Stage No : 3  Staged excavation, sheet pile in sand and clay
+    iterations 6, closed
+    max deflection 0.02162 m at depth 4.4 m
+    max moment     -156.9 kN-m at depth 4.2 m
+    max shear      -136 kN at depth 1.8 m
+    tieback 1 force -442.9 kN
+EOF
+# A simply supported beam under a uniform load has the same shear at both
+# ends with opposite signs: the one met first down the wall is the largest.
+cp "$examples/../verification/data/simply_supported_uniform_load.rw5d" "$work/"
+expect_summary simply_supported_uniform_load.rw5d <<'EOF'
+simply_supported_uniform_load.rw5d: completed, 1 problem
+  problem 1: Simply supported beam 10 m, EI 100000 kN-m2, uniform load 10 kN/m (NI
+    iterations 2, closed
+    max deflection 0.01302 m at depth 5 m
+    max moment     -125 kN-m at depth 5 m
+    max shear      -49 kN at depth 0 m
+EOF
+printf 'Free wall\r\n2 0 1 0 0 0 0 1 0 0\r\n10 1 10 1E-5 5 1\r\n0 10 1 1000\r\n0\r\n0\r\n0\r\n' >"$work/unloaded.rw5d"
+expect_summary unloaded.rw5d <<'EOF'
+unloaded.rw5d: completed, 1 problem
+  problem 1: Free wall
+    iterations 1, closed
+    max deflection 0 m at depth 0 m
+    max moment     0 kN-m at depth 0 m
+    max shear      0 kN at depth 0 m
+EOF
+
 # A plot-data file holding a number no graph can draw is refused where it stands.
 damaged="$work/cantilever_sheet_pile_english"
 sed -i '0,/0\.[0-9]*E+0[0-9]/s//1E999/' "$damaged.rw5p"
@@ -42,6 +103,22 @@ printf 'Broken\r\n1 0 1 0 0 0 0 1 0 0\r\n500 1 10 1E-5 5 1\r\n' >"$work/broken.r
 status=$?
 [ $status -eq 2 ] || fail "a data error exits with $status, not 2"
 grep -q "NUMBER OF INCREMENTS 500 OUTSIDE 1 TO 407" "$work/broken.out" || fail "the data error is not printed"
+
+# Twenty sand layers that the earth-pressure generation must subdivide
+# overflow its layer table: the run stops there, which is a data error too.
+{
+  printf 'Overflow\r\n2 0 1 0 2 0 0 1 0 0\r\n70 0.2 0.5 1E-6 9 2\r\n0 70 1 60000\r\n0\r\n0\r\n'
+  printf '9 2 0.6 4.5 30 1 1 0\r\n0 0 0 0 0 0\r\n0\r\n20\r\n'
+  for k in $(seq 1 20); do
+    printf '4 %s\r\n19 0 30 0 0 0\r\n19 0 30 0 0 0\r\n' "$(awk "BEGIN { print 0.7 * $k }")"
+  done
+  printf '0\r\n'
+} >"$work/overflow.rw5d"
+"$korvex" run "$work/overflow.rw5d" >"$work/overflow.out" 2>/dev/null
+status=$?
+[ $status -eq 2 ] || fail "a run stopped by the layer overflow exits with $status, not 2"
+grep -q "data error: EXECUTION HAS BEEN TERMINATED BECAUSE SUBDIVISION OF A LAYER HAS LED TO CREATION OF MORE THAN 20 LAYERS." \
+    "$work/overflow.out" || fail "the layer overflow is not printed: $(cat "$work/overflow.out")"
 
 "$korvex" run "$work/missing.rw5d" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a missing data file does not exit with 1"

@@ -1,6 +1,6 @@
 #include "core/curve_spreading.h"
 #include "core/curve_table.h"
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "core/data_error.h"
 #include "core/distribution_rule.h"
-#include "core/list_reader.h"
 
 #include <gtest/gtest.h>
 

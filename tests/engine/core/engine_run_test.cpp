@@ -160,6 +160,34 @@ TEST_F(EngineRun, DataErrorsEndTheRunInOrderWithTheirMessage) {
     }
 }
 
+// Soil data for generated earth pressure (SI, sand, excavation 9 m, water
+// table 4.5 m) with the given layers, each a line "type bottom" and two
+// property lines.
+std::string soilProblem(const std::string& control, int layerCount, const std::string& layers) {
+    return "T\r\n" + control + "\r\n70 0.2 0.5 1E-6 9 2\r\n0 70 1 60000\r\n0\r\n0\r\n" +
+           "9 2 0.6 4.5 30 1 1 0\r\n0 0 0 0 0 0\r\n0\r\n" + std::to_string(layerCount) + "\r\n" + layers + "0\r\n";
+}
+
+// A soil model's warning stands under "ERROR -- " like a fault of the data
+// file; a part of the analysis that wrote its own message adds nothing to it.
+TEST_F(EngineRun, DataErrorsOfTheSoilModelsKeepTheirLayouts) {
+    const std::string weakRockWithoutStrength =
+        soilProblem("2 0 1 0 2 2 0 1 0 0", 2,
+                    "3 11\r\n19.5 50 0 0.005 135000 0\r\n19.5 60 0 0.005 135000 0\r\n"
+                    "7 25\r\n22 0 0 0.0005 500000 50\r\n22 0 0 0.0005 500000 50\r\n");
+    std::string twentySandLayers;
+    for (int k = 1; k <= 20; ++k)
+        twentySandLayers += "4 " + std::to_string(0.7 * k) + "\r\n19 0 30 0 0 0\r\n19 0 30 0 0 0\r\n";
+    const std::string layersOverflow = soilProblem("2 0 1 0 2 0 0 1 0 0", 20, twentySandLayers);
+
+    const std::string weakRock = run(weakRockWithoutStrength);
+    EXPECT_NE(weakRock.find("\n\n     ERROR -- THE COHESIVE STRENGTH IS 0 FOR ROCK"), std::string::npos) << weakRock;
+
+    const std::string overflow = run(layersOverflow);
+    EXPECT_NE(overflow.find("MORE THAN 20 LAYERS.\n\n\n\n     END OF ANALYSIS"), std::string::npos) << overflow;
+    EXPECT_EQ(count(overflow, "ERROR"), 0);
+}
+
 TEST_F(EngineRun, ResultsBlockAfterAnErrorInTheFirstProblemIsEmpty) {
     run("T\r\n1 0 1 0 0 0 0 1 0 0\r\n10 1 10\r\n");
     EXPECT_EQ(folder.read("wall.rw5p"), " 1 0 1\n");

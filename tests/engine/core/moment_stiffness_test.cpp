@@ -1,4 +1,4 @@
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "core/moment_stiffness.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@ struct Problem {
 
     Problem() {
         for (int i = 0; i <= 10; ++i) tables.ei[i] = 1e6;
-        tables.q[0] = 100;
+        tables.transverseLoad[0] = 100;
     }
     IterationOutcome run() {
         return solveNonlinear({wall, tables, boundary, curves, {}, mei}, y, notes);
@@ -66,7 +66,7 @@ TEST(NonlinearIteration, TwoPointCurveIsReportedOffCurveInEveryIteration) {
 TEST(NonlinearIteration, DeflectionBeyondTheAllowableMaximumStopsInTheFirstIteration) {
     Problem p;
     p.curves = {soil(0, true, 5e3), soil(10, false, 5e3)};
-    p.wall.ymax = 1e-9;
+    p.wall.maxDeflection = 1e-9;
     const IterationOutcome out = p.run();
     EXPECT_EQ(out.iteration, 1);
     EXPECT_GT(out.exceeding, 0);
@@ -76,7 +76,7 @@ TEST(NonlinearIteration, UnclosedSolutionStopsAfterOneHundredIterations) {
     Problem p;
     // A curve that softens to zero stiffness beyond y = 1e-9 keeps the wall moving.
     p.curves = {{0, true, {{-1e-9, 1}, {0, 0}, {1e-9, -1}, {2e-9, -1}}}, {10, false, {{-1e-9, 1}, {0, 0}, {1e-9, -1}, {2e-9, -1}}}};
-    p.wall.tol = 0;
+    p.wall.closureTolerance = 0;
     const IterationOutcome out = p.run();
     EXPECT_EQ(out.iteration, 100);
     EXPECT_GT(out.notClosed, 0);

@@ -1,5 +1,5 @@
 #include "core/station_tables.h"
-#include "core/list_reader.h"
+#include "core/data_error.h"
 #include "core/single_precision.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +38,11 @@ TEST(StationTables, LoadsFeedLoadCoupleAndReversedAxialTablesAndListTheMoment) {
     Fixture f;
     f.input.loads = {{1, 0, 0, 500, 0, 0}, {1, 4, 8, 2, 30, 7}};
     const StationTables t = f.build();
-    EXPECT_EQ(t.q[0], 500);
-    EXPECT_EQ(t.q[4], 1);
-    EXPECT_EQ(t.q[6], 2);
-    EXPECT_EQ(t.t[8], 15);
-    EXPECT_EQ(t.p[6], -7);
+    EXPECT_EQ(t.transverseLoad[0], 500);
+    EXPECT_EQ(t.transverseLoad[4], 1);
+    EXPECT_EQ(t.transverseLoad[6], 2);
+    EXPECT_EQ(t.couple[8], 15);
+    EXPECT_EQ(t.axialLoad[6], -7);
     ASSERT_EQ(t.moments.size(), 1u);
     EXPECT_EQ(t.moments[0].station, 4);
     EXPECT_DOUBLE_EQ(t.moments[0].value, 30 / 12.0);
@@ -54,12 +54,12 @@ TEST(StationTables, TiebackIsASpringAndALoadAtItsStation) {
     f.input.tiebacks = {{120, 1.5, 29e6, 240, 15, 96, 40000}};
     const StationTables t = f.build();
     ASSERT_EQ(t.tiebacks.size(), 1u);
-    const double c = std::cos(15 * spc(3.1416f) / 180);
+    const double c = std::cos(15 * nearestFloat(3.1416f) / 180);
     EXPECT_EQ(t.tiebacks[0].station, 20);
-    EXPECT_DOUBLE_EQ(t.s[20], 1.5 * 29e6 * c / (240 * 96 / 12.0));
-    EXPECT_DOUBLE_EQ(t.q[20], -(12 / 96.0) * c * 40000);
+    EXPECT_DOUBLE_EQ(t.springStiffness[20], 1.5 * 29e6 * c / (240 * 96 / 12.0));
+    EXPECT_DOUBLE_EQ(t.transverseLoad[20], -(12 / 96.0) * c * 40000);
     const TiebackForces forces = tiebackForces(t.tiebacks[0], 0.1, 12);
-    EXPECT_DOUBLE_EQ(forces.horizontalPerStation, t.q[20] - 0.1 * t.s[20]);
+    EXPECT_DOUBLE_EQ(forces.horizontalPerStation, t.transverseLoad[20] - 0.1 * t.springStiffness[20]);
     EXPECT_DOUBLE_EQ(forces.perTieback, forces.horizontalPerStation / c * 96 / 12);
 }
 

@@ -25,30 +25,31 @@ struct LayerSpec {
     double optionalK = 0;
 };
 
-// A problem with KEP = mode, free height h, a wall of ni increments of dx and
-// the given layers; water tables deep below the profile unless set.
+// A problem with the units and earth-pressure codes of a data file, free
+// height h, a wall of ni increments of dx and the given layers; water tables
+// deep below the profile unless set.
 inline ProblemInput wallProblem(int units, int mode, double h, int ni, double dx, const std::vector<LayerSpec>& layers) {
     ProblemInput p;
-    p.control.units = units;
-    p.control.kep = mode;
+    p.control.units = static_cast<shared::UnitSystem>(units);
+    p.control.earthPressure = static_cast<shared::EarthPressureMode>(mode);
     p.wall.ni = ni;
     p.wall.dx = dx;
-    p.wall.h = h;
+    p.wall.freeHeight = h;
     p.wall.wa = 1;
     p.hasSoilBlock = true;
-    p.soil.earth.h = h;
+    p.soil.earth.freeHeight = h;
     p.soil.earth.wa = 1;
     p.soil.earth.wp = 1;
-    p.soil.earth.dwb = 1.0e6;
-    p.soil.earth.dwe = 1.0e6;
-    p.soil.earth.gw = 1;
-    p.soil.earth.iep = 1;
+    p.soil.earth.backfillWaterDepth = 1.0e6;
+    p.soil.earth.excavationWaterDepth = 1.0e6;
+    p.soil.earth.activePressureFactor = 1;
+    p.soil.earth.carriedOption = 1;
     for (const LayerSpec& l : layers) {
         SoilLayer s;
-        s.type = l.type;
-        s.bottom = l.bottom;
-        s.top = {l.gamma, l.strength, l.phi, 0, 0, l.optionalK};
-        s.bottomValues = s.top;
+        s.soilType = static_cast<shared::SoilType>(l.type);
+        s.bottomDepth = l.bottom;
+        s.topProperties = {l.gamma, l.strength, l.phi, 0, 0, l.optionalK};
+        s.bottomProperties = s.topProperties;
         p.soil.layers.push_back(s);
     }
     return p;
@@ -60,8 +61,8 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "korvex-ep-XXXXXX").string();
         dir_ = mkdtemp(pattern.data());
         ctx.workDir = dir_;
-        ctx.units = units;
-        ctx.unitWords = UnitWords::forUnits(units);
+        ctx.units = static_cast<shared::UnitSystem>(units);
+        ctx.unitWords = UnitWords::forUnits(ctx.units);
         ctx.reportFile.open(dir_ / "wall.rw5o");
         ctx.notesFile.open(dir_ / "wall.rw5r");
     }

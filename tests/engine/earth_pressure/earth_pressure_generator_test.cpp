@@ -1,7 +1,7 @@
 #include "earth_pressure/earth_pressure_generator.h"
 
+#include "core/data_error.h"
 #include "core/fortran_format.h"
-#include "core/list_reader.h"
 #include "earth_pressure_fixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ using test::LayerSpec;
 using test::linesOf;
 using test::totalForce;
 using test::wallProblem;
+using enum shared::SurchargeType;
 
 const double kGammaW = 0.036;
 const double kGammaWSI = 9.81;
@@ -103,7 +104,7 @@ TEST(GeneratedEarthPressure, RowsEndAtTheWallTip) {
 TEST(GeneratedEarthPressure, WaterTableGivesHydrostaticGradient) {
     EarthPressureRun run(1);
     auto p = wallProblem(1, 2, 240, 48, 10, {{4, 600, 0.07, 0, 30, 0}});
-    p.soil.earth.dwb = 60;
+    p.soil.earth.backfillWaterDepth = 60;
     run.generate(p);
     const auto rows = run.rows();
     const double ka = 1.0 / 3.0, gw = kGammaW;
@@ -129,9 +130,9 @@ TEST(GeneratedEarthPressure, WaterTableGivesHydrostaticGradient) {
 // distribution and overburden as with the water table at the surface.
 TEST(GeneratedEarthPressure, WaterTableAboveTheGroundActsAtTheSurface) {
     auto atSurface = wallProblem(1, 2, 120, 24, 10, {{4, 300, 0.07, 0, 30, 0}});
-    atSurface.soil.earth.dwb = 0;
+    atSurface.soil.earth.backfillWaterDepth = 0;
     auto above = atSurface;
-    above.soil.earth.dwb = -30;
+    above.soil.earth.backfillWaterDepth = -30;
     EarthPressureRun surfaceRun(1), aboveRun(1);
     surfaceRun.generate(atSurface);
     aboveRun.generate(above);
@@ -142,8 +143,8 @@ TEST(GeneratedEarthPressure, WaterTableAboveTheGroundActsAtTheSurface) {
 TEST(GeneratedEarthPressure, ExcavationSideWaterReducesThePressureBelowTheExcavation) {
     EarthPressureRun run(2);
     auto p = wallProblem(2, 2, 4.0, 80, 0.1, {{4, 12.0, 19.0, 0, 30, 0}});
-    p.soil.earth.dwb = 1.0;
-    p.soil.earth.dwe = 3.0;
+    p.soil.earth.backfillWaterDepth = 1.0;
+    p.soil.earth.excavationWaterDepth = 3.0;
     run.generate(p);
     const auto rows = run.rows();
     const double gw = kGammaWSI, ka = 1.0 / 3.0;
@@ -172,8 +173,8 @@ TEST(GeneratedEarthPressure, NetWaterPressureBelowTheExcavationFollowsBothWaterT
                           Case{"dewatered pit", 7.0}}) {
         EarthPressureRun run(2);
         auto p = wallProblem(2, 2, h, 120, 0.1, {{4, 14.0, 19.0, 0, 30, 0}});
-        p.soil.earth.dwb = zwb;
-        p.soil.earth.dwe = c.zwe;
+        p.soil.earth.backfillWaterDepth = zwb;
+        p.soil.earth.excavationWaterDepth = c.zwe;
         run.generate(p);
         const auto rows = run.rows();
         for (double z : {4.05, 5.0, 6.0, 7.0, 9.0, 12.0}) {
@@ -194,8 +195,8 @@ TEST(GeneratedEarthPressure, UndrainedClayBelowTheWaterTableTakesTheTotalStress)
     for (int type : {1, 2, 3, 5}) {
         EarthPressureRun run(2);
         auto p = wallProblem(2, 2, 8.0, 120, 0.1, {{4, 4.0, 18.0, 0, 30, 0}, {type, 16.0, 20.0, 22.0, 0, 0}});
-        p.soil.earth.dwb = 2.0;
-        p.soil.earth.dwe = 8.0;
+        p.soil.earth.backfillWaterDepth = 2.0;
+        p.soil.earth.excavationWaterDepth = 8.0;
         run.generate(p);
         const auto rows = run.rows();
         const std::string soil = "soil type " + std::to_string(type);
@@ -212,7 +213,7 @@ TEST(GeneratedEarthPressure, TensionZoneOfUndrainedClayBelowWaterUsesTotalStress
     EarthPressureRun run(2);
     auto p = wallProblem(2, 2, 8.0, 120, 0.1,
                          {{4, 4.0, 18.0, 0, 30, 0}, {1, 8.0, 20.0, 60.0, 0, 0}, {4, 16.0, 20.0, 0, 30, 0}});
-    p.soil.earth.dwb = 2.0;
+    p.soil.earth.backfillWaterDepth = 2.0;
     run.generate(p);
     const double a = 120.0 - 72.0, b = 152.0 - 120.0, zc = b * 4.0 / (a + b);
     const auto report = linesOf(run.report());
@@ -254,7 +255,7 @@ TEST(GeneratedEarthPressure, NegativeNetForceIsReportedAndProcessingGoesOn) {
 TEST(GeneratedEarthPressure, UserCoefficientInClayUsesTotalStressAndNoCohesion) {
     EarthPressureRun run(1);
     auto p = wallProblem(1, 2, 120, 24, 10, {{4, 60, 0.07, 0, 30, 0}, {1, 300, 0.07, 3.0, 0, 0.5}});
-    p.soil.earth.dwb = 30;
+    p.soil.earth.backfillWaterDepth = 30;
     run.generate(p);
     // Just below the top of the clay (60, below water): 0.5 x total stress.
     expectThreeDigits(rowAt(run.rows(), 61).total, 0.5 * (60 * 0.07 + 0.07), "clay with K = 0.5");
@@ -269,7 +270,7 @@ TEST(GeneratedEarthPressure, UserCoefficientInClayUsesTotalStressAndNoCohesion) 
 TEST(GeneratedEarthPressure, UniformSurchargeIsItsOwnColumn) {
     EarthPressureRun run(1);
     auto p = wallProblem(1, 2, 120, 24, 10, {{4, 300, 0.07, 0, 30, 0}});
-    p.soil.surface.q = 1.5;
+    p.soil.surface.uniformLoad = 1.5;
     run.generate(p);
     const auto rows = run.rows();
     const double ka = 1.0 / 3.0;
@@ -285,8 +286,8 @@ TEST(GeneratedEarthPressure, UniformSurchargeIsItsOwnColumn) {
 TEST(GeneratedEarthPressure, SurchargeColumnIsTheStaircaseTimesM) {
     EarthPressureRun run(2);
     auto p = wallProblem(2, 2, 3.0, 70, 0.1, {{4, 10, 18, 0, 30, 0}});
-    p.soil.earth.gw = 0.9;
-    p.soil.surcharges = {{3, 20, 2.0, 1.5}, {1, 40, 1.0, 0}};
+    p.soil.earth.activePressureFactor = 0.9;
+    p.soil.surcharges = {{Strip, 20, 2.0, 1.5}, {Point, 40, 1.0, 0}};
     run.generate(p);
     const SurchargePressure sigma(p);
     const auto rows = run.rows();
@@ -306,7 +307,7 @@ TEST(GeneratedEarthPressure, OneTiebackTrapezoid) {
     const auto rows = run.rows();
 
     EarthPressureRun triangular(1);
-    p.control.kep = 2;
+    p.control.earthPressure = shared::EarthPressureMode::Triangular;
     triangular.generate(p);
     const auto triangle = triangular.rows();
 
@@ -377,7 +378,7 @@ TEST(GeneratedEarthPressure, SlopeNotBelowPhiWarnsForEachLayerAboveTheExcavation
     for (const Case& c : cases) {
         EarthPressureRun run(1);
         auto p = wallProblem(1, 2, 120, 24, 10, c.layers);
-        p.soil.earth.beta = 30;
+        p.soil.earth.backfillSlope = 30;
         run.generate(p);
         EXPECT_EQ(count(run.report()), c.warnings) << c.name;
         EXPECT_EQ(count(run.notes()), c.warnings) << c.name;
@@ -390,8 +391,8 @@ TEST(GeneratedEarthPressure, ReportSectionsAsLaidOut) {
     auto p = wallProblem(1, 2, 120, 24, 10, {{4, 300, 0.0694, 0, 30, 0}});
     p.soil.earth.wa = 12;
     p.soil.earth.wp = 6;
-    p.soil.surface.q = 0.5;
-    p.soil.surcharges = {{1, 1000, 48, 0}, {3, 2.5, 60, 24}};
+    p.soil.surface.uniformLoad = 0.5;
+    p.soil.surcharges = {{Point, 1000, 48, 0}, {Strip, 2.5, 60, 24}};
     run.generate(p);
     const auto report = linesOf(run.report());
     const std::vector<std::string> expected = {
@@ -533,7 +534,7 @@ TEST(GeneratedEarthPressure, OverflowWritesItsMessageAfterTheSoilReport) {
     for (int i = 1; i <= 20; ++i) thin.push_back({4, 10.0 * i, 0.07, 0, 30, 0});
     for (double waterTable : {55.0, 1.0e6}) {  // 22 layers, or exactly 21
         auto p = wallProblem(1, 2, 105, 24, 10, thin);
-        p.soil.earth.dwb = waterTable;
+        p.soil.earth.backfillWaterDepth = waterTable;
         EarthPressureRun run(1);
         try {
             run.generate(p);
@@ -585,7 +586,8 @@ TEST(EarthPressureFile, ReaderTakesTheAnnouncedRowsOnly) {
 }
 
 TEST(EarthPressureFile, WidthsApplyAboveAndBelowTheFreeHeight) {
-    std::vector<EarthPressureRow> rows = {{0, 1, 1, 1}, {60, 1, 1, 1}, {120, 1, 1, 1}, {120, 1, 1, 1}, {121, 1, 1, 1}, {240, 1, 2, 3}};
+    std::vector<EarthPressureRow> rows = {{0, 1, 1, 1},   {60, 1, 1, 1},  {120, 1, 1, 1},
+                                          {120, 1, 1, 1}, {121, 1, 1, 1}, {240, 1, 2, 3}};
     applyLoadedWidths(rows, 120, 2.0, 5.0);
     const double expected[] = {2, 2, 2, 2, 5, 5};
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].total, expected[i]) << i;
@@ -594,9 +596,10 @@ TEST(EarthPressureFile, WidthsApplyAboveAndBelowTheFreeHeight) {
 }
 
 TEST(PlotRows, EveryPointUpTo50ThenAStepByUnits) {
+    using enum shared::UnitSystem;
     struct Case {
         size_t count;
-        int units;
+        shared::UnitSystem units;
         std::vector<size_t> expected;
     };
     auto range = [](size_t count) {
@@ -605,15 +608,16 @@ TEST(PlotRows, EveryPointUpTo50ThenAStepByUnits) {
         return v;
     };
     const std::vector<Case> cases = {
-        {0, 1, {}},
-        {1, 1, {0}},
-        {50, 1, range(50)},
-        {51, 1, {0, 6, 12, 18, 24, 30, 36, 42, 48, 50}},  // rows 1, 7, ..., 49 and 51: n = 10
-        {55, 1, {0, 6, 12, 18, 24, 30, 36, 42, 48, 54}},  // the last row falls on the step: once
-        {51, 2, {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 50}},
-        {60, 3, range(60)},
+        {0, English, {}},
+        {1, English, {0}},
+        {50, English, range(50)},
+        {51, English, {0, 6, 12, 18, 24, 30, 36, 42, 48, 50}},  // rows 1, 7, ..., 49 and 51: n = 10
+        {55, English, {0, 6, 12, 18, 24, 30, 36, 42, 48, 54}},  // the last row falls on the step: once
+        {51, SI, {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 50}},
+        {60, Other, range(60)},
     };
-    for (const Case& c : cases) EXPECT_EQ(selectPlotRows(c.count, c.units), c.expected) << c.count << ", " << c.units;
+    for (const Case& c : cases)
+        EXPECT_EQ(selectPlotRows(c.count, c.units), c.expected) << c.count << ", " << static_cast<int>(c.units);
 }
 
 }  // namespace

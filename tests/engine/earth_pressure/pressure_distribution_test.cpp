@@ -1,6 +1,6 @@
 #include "earth_pressure/pressure_distribution.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <gtest/gtest.h>
 
@@ -137,12 +137,12 @@ TEST(PressureTable, ForceAboveTheExcavationUsesTheNominalStep) {
     profile.layers = {layer(0, 3.0, 18.0, 0, 30, 10.0), layer(3.0, 5.0, 18.0, 0, 30, 10.0 + 18.0 * 3.0)};
     profile.excavationLayer = 1;
     TableInput in;
-    in.units = 2;
+    in.units = shared::UnitSystem::SI;
     in.freeHeight = 3.0;
     in.wallLength = 8.0;
     in.waterTable = in.excavationWater = 1.0e6;
     in.gammaW = 9.81;
-    in.q = 10.0;
+    in.uniformLoad = 10.0;
     in.excavationOverburden = 10.0 + 18.0 * 3.0;
     const PressureTable table = buildPressureTable(profile, in, SurchargePressure({}, 0, 0));
     ASSERT_EQ(table.rows.size(), 161u);

@@ -78,11 +78,11 @@ TEST(Subdivision, SplitLayersKeepTheirPropertiesAndOverflowIsFlagged) {
     const SoilProfile p = subdivide(input, 120, 200, 0.8);
     ASSERT_EQ(p.layers.size(), 3u);
     for (const WorkingLayer& l : p.layers) {
-        EXPECT_EQ(l.type, 1);
+        EXPECT_EQ(l.soilType, shared::SoilType::SoftClay);
         EXPECT_DOUBLE_EQ(l.gamma, 0.065);
         EXPECT_DOUBLE_EQ(l.strength, 4.5);
         EXPECT_DOUBLE_EQ(l.optionalK, 0.6);
-        EXPECT_DOUBLE_EQ(l.m, 0.8);
+        EXPECT_DOUBLE_EQ(l.activePressureFactor, 0.8);
         EXPECT_FALSE(l.drained);
     }
     EXPECT_DOUBLE_EQ(p.bottom, 300);
@@ -114,7 +114,7 @@ TEST(InputLayers, TakeTopValuesAndRockHasNoUserCoefficient) {
 }
 
 TEST(Overburden, EffectiveBelowWaterAndTotalForUndrainedLayers) {
-    const double gw = spc(0.036f);
+    const double gw = nearestFloat(0.036f);
     // Sand to 60 with the water table at 30, clay with a user coefficient below.
     auto problem = wallProblem(1, 2, 120, 24, 10, {{4, 60, 0.07, 0, 30, 0}, {1, 300, 0.06, 3, 0, 0.5}});
     SoilProfile p = subdivide(inputLayers(problem), 120, 30, 1.0);
@@ -133,7 +133,7 @@ TEST(Overburden, EffectiveBelowWaterAndTotalForUndrainedLayers) {
 }
 
 TEST(WaterPressure, HydrostaticResultantsOfDrainedLayersAboveTheExcavation) {
-    const double gw = spc(0.036f);
+    const double gw = nearestFloat(0.036f);
     auto problem = wallProblem(1, 2, 120, 24, 10, {{4, 300, 0.07, 0, 30, 0}});
     SoilProfile p = subdivide(inputLayers(problem), 117.3, 40, 0.9);  // 0, 40, 117.3
     computeOverburden(p, 0, 40, gw);

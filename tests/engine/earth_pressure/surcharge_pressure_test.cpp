@@ -1,6 +1,6 @@
 #include "earth_pressure/surcharge_pressure.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 
 namespace korvex {
 namespace {
+
+using shared::SurchargeType;
+using enum SurchargeType;
 
 constexpr double kPi = 3.1416;
 
@@ -36,28 +39,30 @@ TEST(SurchargeFormulas, MatchHandCalculations) {
     using C = SurchargeConstants;
     const std::vector<FormulaCase> cases = {
         // A point load at m = 0.4 H takes the first column, just beyond it the second.
-        {"point at m = 0.4", {1, 100, 4.0, 0}, 10, 5, C::Pressure, pointNear(100, 10, 0.5)},
-        {"point just beyond m = 0.4", {1, 100, 4.001, 0}, 10, 5, C::Pressure, pointFar(100, 10, 0.4001, 0.5)},
-        {"point far", {1, 100, 8.0, 0}, 10, 3, C::Pressure, pointFar(100, 10, 0.8, 0.3)},
-        {"unknown type is a point load", {7, 100, 8.0, 0}, 10, 3, C::Pressure, pointFar(100, 10, 0.8, 0.3)},
-        {"line near", {2, 50, 2.0, 0}, 10, 4, C::Pressure, 0.203 * 50 * 0.4 / (10 * std::pow(0.16 + 0.16, 2))},
-        {"line far", {2, 50, 6.0, 0}, 10, 4, C::Pressure, 4 / kPi * 50 * 0.36 * 0.4 / (10 * std::pow(0.36 + 0.16, 2))},
-        {"line far, resultant constant", {2, 50, 6.0, 0}, 10, 4, C::LayerResultant,
+        {"point at m = 0.4", {Point, 100, 4.0, 0}, 10, 5, C::Pressure, pointNear(100, 10, 0.5)},
+        {"point just beyond m = 0.4", {Point, 100, 4.001, 0}, 10, 5, C::Pressure, pointFar(100, 10, 0.4001, 0.5)},
+        {"point far", {Point, 100, 8.0, 0}, 10, 3, C::Pressure, pointFar(100, 10, 0.8, 0.3)},
+        {"unknown type is a point load", {SurchargeType{7}, 100, 8.0, 0}, 10, 3, C::Pressure,
+         pointFar(100, 10, 0.8, 0.3)},
+        {"line near", {Line, 50, 2.0, 0}, 10, 4, C::Pressure, 0.203 * 50 * 0.4 / (10 * std::pow(0.16 + 0.16, 2))},
+        {"line far", {Line, 50, 6.0, 0}, 10, 4, C::Pressure,
+         4 / kPi * 50 * 0.36 * 0.4 / (10 * std::pow(0.36 + 0.16, 2))},
+        {"line far, resultant constant", {Line, 50, 6.0, 0}, 10, 4, C::LayerResultant,
          1.273 * 50 * 0.36 * 0.4 / (10 * std::pow(0.36 + 0.16, 2))},
-        {"line near, resultant constant unchanged", {2, 50, 2.0, 0}, 10, 4, C::LayerResultant,
+        {"line near, resultant constant unchanged", {Line, 50, 2.0, 0}, 10, 4, C::LayerResultant,
          0.203 * 50 * 0.4 / (10 * std::pow(0.16 + 0.16, 2))},
-        {"strip", {3, 20, 5.0, 2.0}, 10, 5, C::Pressure, strip(2 / kPi, 20, 5, 2, 5)},
-        {"strip straddling the wall", {3, 20, 0.5, 2.0}, 10, 3, C::Pressure, strip(2 / kPi, 20, 0.5, 2, 3)},
-        {"strip, resultant constant", {3, 20, 5.0, 2.0}, 10, 5, C::LayerResultant, strip(0.6366, 20, 5, 2, 5)},
-        {"strip of zero width", {3, 20, 5.0, 0.0}, 10, 5, C::Pressure, 0.0},
+        {"strip", {Strip, 20, 5.0, 2.0}, 10, 5, C::Pressure, strip(2 / kPi, 20, 5, 2, 5)},
+        {"strip straddling the wall", {Strip, 20, 0.5, 2.0}, 10, 3, C::Pressure, strip(2 / kPi, 20, 0.5, 2, 3)},
+        {"strip, resultant constant", {Strip, 20, 5.0, 2.0}, 10, 5, C::LayerResultant, strip(0.6366, 20, 5, 2, 5)},
+        {"strip of zero width", {Strip, 20, 5.0, 0.0}, 10, 5, C::Pressure, 0.0},
     };
     for (const FormulaCase& c : cases) {
         double got = 0;
         switch (c.load.type) {
-        case 2:
+        case Line:
             got = lineLoadPressure(c.load.magnitude, c.load.x, c.h, c.z, c.constants);
             break;
-        case 3:
+        case Strip:
             got = stripLoadPressure(c.load.magnitude, c.load.x, c.load.width, c.z, c.constants);
             break;
         default:
@@ -75,7 +80,7 @@ TEST(SurchargeFormulas, MatchHandCalculations) {
 }
 
 TEST(SurchargeStaircase, TakesTheGridDepthJustAbove) {
-    const std::vector<SurchargeLoad> loads = {{1, 100, 40, 0}};
+    const std::vector<SurchargeLoad> loads = {{Point, 100, 40, 0}};
     const double h = 100, lw = 200;  // grid step 1
     const SurchargePressure sigma(loads, h, lw);
     auto at = [&](double zj) { return surchargeLoadPressure(loads[0], h, zj); };
@@ -102,7 +107,7 @@ TEST(SurchargeStaircase, EmptyListGivesZeroWithoutNeedingGeometry) {
 }
 
 TEST(SurchargeStaircase, LoadsOfDifferentTypesAdd) {
-    const SurchargeLoad point{1, 100, 40, 0}, line{2, 30, 10, 0}, stripLoad{3, 5, 60, 20};
+    const SurchargeLoad point{Point, 100, 40, 0}, line{Line, 30, 10, 0}, stripLoad{Strip, 5, 60, 20};
     const double h = 100, lw = 160;
     const SurchargePressure all({point, line, stripLoad}, h, lw);
     double sum = 0;
@@ -119,9 +124,10 @@ TEST(SurchargeStaircase, CacheEqualsDirectEvaluation) {
         double h, lw;
     };
     const std::vector<Case> cases = {
-        {"English, three types", {{1, 5000, 48, 0}, {2, 300, 30, 0}, {3, 2.5, 90, 36}, {9, 800, 20, 0}}, 120, 360},
-        {"SI, strip over the wall line", {{3, 20, 0.5, 2.0}, {1, 50, 1.2, 0}}, 3.0, 7.3},
-        {"single point load at m = 0.4", {{1, 1000, 40, 0}}, 100, 217},
+        {"English, three types",
+         {{Point, 5000, 48, 0}, {Line, 300, 30, 0}, {Strip, 2.5, 90, 36}, {SurchargeType{9}, 800, 20, 0}}, 120, 360},
+        {"SI, strip over the wall line", {{Strip, 20, 0.5, 2.0}, {Point, 50, 1.2, 0}}, 3.0, 7.3},
+        {"single point load at m = 0.4", {{Point, 1000, 40, 0}}, 100, 217},
     };
     for (const Case& c : cases) {
         const SurchargePressure cached(c.loads, c.h, c.lw);
@@ -142,14 +148,14 @@ TEST(SurchargeStaircase, FromProblemUsesEarthFreeHeightAndWallLength) {
     ProblemInput p;
     p.wall.ni = 40;
     p.wall.dx = 0.1;
-    p.soil.earth.h = 2.0;
-    p.soil.surcharges = {{2, 10, 1.0, 0}};
+    p.soil.earth.freeHeight = 2.0;
+    p.soil.surcharges = {{Line, 10, 1.0, 0}};
     const SurchargePressure sigma(p);
     EXPECT_EQ(sigma.at(1.234), surchargePressureDirect(p.soil.surcharges, 2.0, 4.0, 1.234));
 }
 
 TEST(SurchargeStaircase, ZeroFreeHeightOrWallLengthIsADataError) {
-    const std::vector<SurchargeLoad> loads = {{1, 100, 4, 0}};
+    const std::vector<SurchargeLoad> loads = {{Point, 100, 4, 0}};
     EXPECT_THROW(SurchargePressure(loads, 0.0, 100.0), DataError);
     EXPECT_THROW(SurchargePressure(loads, -5.0, 100.0), DataError);
     EXPECT_THROW(SurchargePressure(loads, 50.0, 0.0), DataError);

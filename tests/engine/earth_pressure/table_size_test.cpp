@@ -1,8 +1,8 @@
 // The generated earth pressure has one row per inch (or per 5 cm): a wall
 // whose increments are far too long must end the run at once with a data
 // error naming its length, not fill memory with millions of rows.
+#include "core/data_error.h"
 #include "core/engine_run.h"
-#include "core/list_reader.h"
 #include "core/run_folder.h"
 #include "earth_pressure_fixture.h"
 

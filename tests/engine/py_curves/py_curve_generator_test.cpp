@@ -2,7 +2,7 @@
 #include "py_curves/py_plot_data.h"
 #include "py_curves/soildata_file.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 // Relative difference allowed by three significant digits.
 constexpr double kWritten = 5e-3;
 
-SoilLayer uniformLayer(int type, double bottom, std::array<double, 6> values) { return {type, bottom, values, values}; }
+SoilLayer uniformLayer(int type, double bottom, std::array<double, 6> values) {
+    return {static_cast<shared::SoilType>(type), bottom, values, values};
+}
 
 // A cantilever of 40 increments of 12 in, excavated 120 in, soil-resistance
 // width 12 in and earth-pressure width 24 in (group reduction 0.5292 x 2^0.5659).
@@ -35,12 +37,12 @@ protected:
         fs::create_directories(dir);
         ctx.workDir = dir;
         ctx.reportFile.open(dir / "report.txt");
-        ctx.unitWords = UnitWords::forUnits(1);
-        input.control.units = 1;
-        input.control.kpy = 2;
+        ctx.unitWords = UnitWords::forUnits(shared::UnitSystem::English);
+        input.control.units = shared::UnitSystem::English;
+        input.control.pyCurveOption = Control::kGeneratedPyCurves;
         input.wall.ni = 40;
         input.wall.dx = 12;
-        input.wall.h = 120;
+        input.wall.freeHeight = 120;
         input.soil.earth = {120, 24, 12, 1.0e6, 1.0e6, 1, 1, 0};
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -140,12 +142,12 @@ TEST_F(PyCurveGeneratorTest, ModificationFactorRowsFollowTheirHeading) {
 // A water table at a layer top, or a centimetre above it, leaves the layer
 // submerged throughout: the curves agree within 1 % of their largest resistance.
 TEST_F(PyCurveGeneratorTest, WaterTableAtALayerTopOrJustAboveItGivesTheSameCurves) {
-    ctx.units = 2;
-    ctx.unitWords = UnitWords::forUnits(2);
-    input.control.units = 2;
+    ctx.units = shared::UnitSystem::SI;
+    ctx.unitWords = UnitWords::forUnits(shared::UnitSystem::SI);
+    input.control.units = shared::UnitSystem::SI;
     input.wall.ni = 40;
     input.wall.dx = 0.25;
-    input.wall.h = 3.0;
+    input.wall.freeHeight = 3.0;
     input.soil.layers = {uniformLayer(4, 6, {18, 0, 32, 0, 16300, 0}), uniformLayer(1, 20, {17, 30, 0, 0.02, 0, 0})};
     struct Case {
         const char* name;
@@ -233,8 +235,8 @@ TEST(SoilResistancePlotData, HeaderLayoutDependsOnUserCurves) {
     const std::vector<SoilDataCurve> curves = {{10, 120.1, true, {{-1, 5}, {1, -5}}}};
     std::ostringstream alone, mixed;
     fortran::FormattedWriter a(alone), m(mixed);
-    writeSoilResistancePlotData(a, 1, curves, false);
-    writeSoilResistancePlotData(m, 2, curves, true);
+    writeSoilResistancePlotData(a, shared::UnitSystem::English, curves, false);
+    writeSoilResistancePlotData(m, shared::UnitSystem::SI, curves, true);
     EXPECT_EQ(alone.str(), " 1 1\n     120.10     2\n -1 5\n 1 -5\n");
     EXPECT_EQ(mixed.str(), " 2 1\n 10 2\n -1 5\n 1 -5\n");
 }

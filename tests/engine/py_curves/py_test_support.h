@@ -13,7 +13,7 @@ namespace korvex::py::test {
 struct ReportSink {
     std::ostringstream text;
     fortran::FormattedWriter out{text};
-    UnitLabels units = UnitLabels::from(UnitWords::forUnits(1));
+    UnitLabels units = UnitLabels::from(UnitWords::forUnits(shared::UnitSystem::English));
 
     BranchReport report() { return {out, units}; }
     bool contains(const std::string& s) const { return text.str().find(s) != std::string::npos; }

@@ -1,7 +1,7 @@
 #include "py_curves/soil_models.h"
 #include "py_test_support.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "py_curves/soil_profile.h"
 #include "py_curves/soil_properties.h"
 
-#include "core/list_reader.h"
+#include "core/data_error.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ constexpr double kPi = double(3.1416f);
 
 // A layer with values gamma, c, phi (degrees), E50, k, K at its top and bottom.
 SoilLayer layer(int type, double bottom, std::array<double, 6> top, std::array<double, 6> bottomValues) {
-    return {type, bottom, top, bottomValues};
+    return {static_cast<shared::SoilType>(type), bottom, top, bottomValues};
 }
 
 SoilLayer uniform(int type, double bottom, double gamma, double c) {
@@ -31,7 +31,7 @@ TEST(SoilProfile, StartsAtTheExcavationWithTheTopValuesOfTheLayerItCuts) {
     };
     const SoilProfile p = buildSoilProfile(layers, frame(1000.0));
     ASSERT_EQ(p.layers.size(), 2u);
-    EXPECT_EQ(p.layers[0].type, 1);
+    EXPECT_EQ(p.layers[0].soilType, shared::SoilType::SoftClay);
     EXPECT_EQ(p.layers[0].top, 0.0);
     EXPECT_EQ(p.layers[0].bottom, 50.0);
     EXPECT_EQ(p.layers[1].top, 50.0);
@@ -69,7 +69,7 @@ TEST(SoilProfile, ProfileEndsAtALayerThatStartsAtTheCutOrIsOutOfOrder) {
 }
 
 TEST(SoilProfile, CurveDepthsLieInsideTheLayer) {
-    const std::array<double, 5> d = curveDepths({1, 20.0, 30.0, 0}, 0.1);
+    const std::array<double, 5> d = curveDepths({shared::SoilType::SoftClay, 20.0, 30.0, 0}, 0.1);
     const std::array<double, 5> expected{20.1, 22.5, 25.0, 27.5, 29.9};
     for (size_t i = 0; i < d.size(); ++i) EXPECT_NEAR(d[i], expected[i], 1e-12);
 }
