@@ -20,7 +20,7 @@ namespace korvex::app {
 
 TMainForm::TMainForm(std::unique_ptr<TUserPrompts> prompts, TWindowFactories factories, QWidget* parent)
     : QMainWindow(parent),
-      project_(std::make_unique<TProgramData>(tables_)),
+      editor_([this](const QString& message) { prompts_->Information(message); }),
       prompts_(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
       browser_(std::make_unique<TDesktopBrowser>([this](const QUrl& page) { BrowserFailed(page); })),
       factories_(std::move(factories)),
@@ -54,13 +54,13 @@ void TMainForm::StartUp(const QString& commandLineFile) {
 }
 
 void TMainForm::UpdateCaption() {
-    setWindowTitle(QStringLiteral("KORVEX 2015.5.21 - ") + DisplayName(project_->FileName));
+    setWindowTitle(QStringLiteral("KORVEX 2015.5.21 - ") + DisplayName(Project().FileName));
 }
 
 void TMainForm::UpdateStageDisplay() {
-    const bool staged = project_->StageCount > 1;
+    const bool staged = Project().StageCount > 1;
     statusBar()->showMessage(
-        staged ? QStringLiteral("Construction Stage Number: ") + QString::number(project_->CurrentStage) : QString());
+        staged ? QStringLiteral("Construction Stage Number: ") + QString::number(Project().CurrentStage) : QString());
     stageMenu_->menuAction()->setVisible(staged);
     UpdateStageButtons();
 }
