@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -25,10 +26,12 @@ TMainForm::TMainForm(std::unique_ptr<TUserPrompts> prompts, TWindowFactories fac
       browser_(std::make_unique<TDesktopBrowser>([this](const QUrl& page) { BrowserFailed(page); })),
       factories_(std::move(factories)),
       programFolder_(QCoreApplication::applicationDirPath()),
-      mdi_(new QMdiArea(this)) {
+      mdi_(new QMdiArea(this)),
+      stageStatus_(new QLabel(this)) {
     setCentralWidget(mdi_);
     setAcceptDrops(true);
-    statusBar();
+    stageStatus_->setObjectName(QStringLiteral("StageStatus"));
+    statusBar()->addWidget(stageStatus_);
     connect(&graphs_, &TGraphSet::information, this, [this](const QString& text) { prompts_->Information(text); });
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveChildChanged);
     CreateMenus();
@@ -59,10 +62,13 @@ void TMainForm::UpdateCaption() {
 
 void TMainForm::UpdateStageDisplay() {
     const bool staged = Project().StageCount > 1;
-    statusBar()->showMessage(
-        staged ? QStringLiteral("Construction Stage Number: ") + QString::number(Project().CurrentStage) : QString());
+    ShowStageNumber(staged ? Project().CurrentStage : 0);
     stageMenu_->menuAction()->setVisible(staged);
     UpdateStageButtons();
+}
+
+void TMainForm::ShowStageNumber(int stage) {
+    stageStatus_->setText(stage > 0 ? QStringLiteral("Construction Stage Number: ") + QString::number(stage) : QString());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

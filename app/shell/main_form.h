@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -122,6 +123,8 @@ private:
     void WriteSettings();
     void UpdateCaption();
     void UpdateStageDisplay();
+    // The stage number in the status bar; none for 0.
+    void ShowStageNumber(int stage);
     // main_form_options.cpp
     void SwitchOption(bool TProgramData::*option, TGridTable* table);
     void GeneratePYClick();
@@ -174,6 +177,9 @@ private:
     bool resultsAvailable_ = false;
     QString programFolder_;
     QMdiArea* mdi_;
+    // The stage on display, in the status bar; a label, so that the status
+    // tips of menus and buttons pass over it without wiping it out.
+    QLabel* stageStatus_;
     QHash<QString, QPointer<QMdiSubWindow>> children_;
     QHash<QString, QAction*> actions_;
     QPointer<QMdiSubWindow> lastActive_;

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStatusBar>
 
 namespace korvex::app {
 namespace {
@@ -108,9 +107,7 @@ void TMainForm::OpenNamedFile(const QString& fileName, std::optional<TDataFileFo
     prompts_->Information(QStringLiteral("Data file: ") + DisplayName(name) +
                           QStringLiteral(", has been read by KORVEX 2015"));
     if (Project().StageCount > 1)
-        editor_.OpenStages([this](int stage) {
-            statusBar()->showMessage(QStringLiteral("Construction Stage Number: ") + QString::number(stage));
-        });
+        editor_.OpenStages([this](int stage) { ShowStageNumber(stage); });
     AfterProjectChange();
 }
 
