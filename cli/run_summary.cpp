@@ -30,17 +30,13 @@ std::string trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
-bool isDataErrorLine(const std::string& line) {
-    return startsWith(line, "     ERROR") || startsWith(line, "     TOO MUCH DATA");
-}
-
 // The title is the first line with text after the date of the problem's
 // heading; the warnings are the report's lines of asterisks and words.
 void readProblemText(const QStringList& text, ProblemSummary& p) {
     bool awaitingTitle = false;
     for (const QString& reportLine : text) {
+        if (app::IsDataError(reportLine)) continue;
         const std::string line = reportLine.toLatin1().toStdString();
-        if (isDataErrorLine(line)) continue;
         if (line.find("Date:  ") != std::string::npos && p.title.empty()) {
             awaitingTitle = true;
         } else if (awaitingTitle && !trim(line).empty()) {

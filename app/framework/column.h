@@ -3,6 +3,8 @@
 // row group, and one value per row; the kinds add their definition data.
 #pragma once
 
+#include "framework/unit_tokens.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,7 +60,7 @@ public:
 
     virtual bool IsChanged() const { return false; }
     virtual void ResetChanged() {}
-    virtual void ConvertUnits(int /*system*/) {}
+    virtual void ConvertUnits(UnitSystem /*system*/) {}
     // Whether cells are edited through in-cell controls.
     virtual bool UsesControls() const { return false; }
 

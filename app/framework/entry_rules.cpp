@@ -57,7 +57,7 @@ long double TEntryRules::NumberOr(long double fallback) const {
     }
 }
 
-void TEntryRules::SetUnits(int system) { units_ = ClampUnits(system); }
+void TEntryRules::SetUnits(UnitSystem system) { units_ = ClampUnits(system); }
 
 QString TEntryRules::LabelText() const {
     if (unitsString_.isEmpty()) return caption_;

@@ -4,6 +4,8 @@
 // and the rejection messages. The controls wrap one of these.
 #pragma once
 
+#include "framework/unit_tokens.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,8 +35,8 @@ public:
     void SetCaption(const QString& caption) { caption_ = caption; }
     const QString& UnitsString() const { return unitsString_; }
     void SetUnitsString(const QString& token) { unitsString_ = token; }
-    int Units() const { return units_; }
-    void SetUnits(int system);
+    UnitSystem Units() const { return units_; }
+    void SetUnits(UnitSystem system);
     // Caption alone, or caption followed by the unit label in parentheses.
     QString LabelText() const;
 
@@ -81,7 +83,7 @@ private:
     long double maxVal_;
     QString caption_;
     QString unitsString_;
-    int units_ = 1;
+    UnitSystem units_ = UnitSystem::English;
     QStringList items_;
     QList<long double> values_;
     QString text_ = QStringLiteral("0");

@@ -74,7 +74,7 @@ QString TFloatColumn::GetText(int row) const { return FormatReal8(Value(row)); }
 
 void TFloatColumn::SetText(int row, const QString& text) { SetFloat(row, EvaluateEntry(text)); }
 
-void TFloatColumn::ConvertUnits(int system) {
+void TFloatColumn::ConvertUnits(UnitSystem system) {
     const long double factor = ConversionFactor(Table()->Units(), system, units_);
     if (factor == 1) return;
     for (int row = 0; row < RowCount(); ++row) {

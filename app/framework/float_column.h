@@ -28,7 +28,7 @@ public:
     QString GetText(int row) const override;
     void SetText(int row, const QString& text) override;
     // Multiplies every value by the factor of the unit token.
-    void ConvertUnits(int system) override;
+    void ConvertUnits(UnitSystem system) override;
 
 protected:
     long double NewRowValue(int row) const override;

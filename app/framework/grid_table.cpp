@@ -14,7 +14,7 @@ namespace korvex::app {
 TGridTable::TGridTable(TGridTable* owner) : TGridTable(TTableRegistry::Plain(), owner) {}
 
 TGridTable::TGridTable(TTableRegistry& registry, TGridTable* owner)
-    : registry_(registry), owner_(owner), units_(owner ? owner->Units() : kEnglish) {
+    : registry_(registry), owner_(owner), units_(owner ? owner->Units() : UnitSystem::English) {
     identifier_ = registry_.Add(this);
 }
 
@@ -35,7 +35,7 @@ void TGridTable::SetMinRows(int minRows) {
     minRows_ = minRows;
 }
 
-void TGridTable::SetUnits(int system) {
+void TGridTable::SetUnits(UnitSystem system) {
     system = ClampUnits(system);
     if (system == units_) return;
     for (const auto& column : columns_) column->ConvertUnits(system);

@@ -64,9 +64,9 @@ public:
     TTableRegistry& Registry() const { return registry_; }
     virtual TLabelVariant LabelVariant() const { return TLabelVariant::Full; }
 
-    int Units() const { return units_; }
+    UnitSystem Units() const { return units_; }
     // Converts every column to the new system and raises table changed.
-    void SetUnits(int system);
+    void SetUnits(UnitSystem system);
 
     int RowCount() const { return rowCount_; }
     void SetRowCount(int count);
@@ -145,7 +145,7 @@ private:
     int rowGroup_ = 1;
     QString topLeft_;
     QStringList rowCaptions_;
-    int units_ = kEnglish;
+    UnitSystem units_ = UnitSystem::English;
     int rowCount_ = 1;
     int number_ = 0;
     bool changed_ = false;

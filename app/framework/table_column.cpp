@@ -70,7 +70,7 @@ void TTableColumn::ResetChanged() {
         if (sub) sub->SetChanged(false);
 }
 
-void TTableColumn::ConvertUnits(int system) {
+void TTableColumn::ConvertUnits(UnitSystem system) {
     for (const auto& sub : values_)
         if (sub) sub->SetUnits(system);
 }

@@ -30,7 +30,7 @@ public:
     bool IsChanged() const override;
     void ResetChanged() override;
     // Passes the unit system on to every sub-table.
-    void ConvertUnits(int system) override;
+    void ConvertUnits(UnitSystem system) override;
     bool UsesControls() const override { return true; }
 
     // Replaces the row's sub-table by a fresh one from its template.

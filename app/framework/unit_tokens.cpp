@@ -31,11 +31,11 @@ const TSymbol& Symbol(QStringView name) {
     return *std::find_if(kSymbols.begin(), kSymbols.end(), [&](const TSymbol& s) { return name == s.symbol; });
 }
 
-QString SymbolLabel(QStringView name, int system) {
-    return QString::fromUtf16(Symbol(name).labels[ClampUnits(system) - 1]);
+QString SymbolLabel(QStringView name, UnitSystem system) {
+    return QString::fromUtf16(Symbol(name).labels[static_cast<int>(ClampUnits(system)) - 1]);
 }
 
-QString ReplaceInOrder(QString token, int system, const QStringList& order) {
+QString ReplaceInOrder(QString token, UnitSystem system, const QStringList& order) {
     for (const QString& name : order) token.replace(name, SymbolLabel(name, system));
     return token;
 }
@@ -48,8 +48,8 @@ QString FirstPresent(const QString& token, const QStringList& candidates, const 
 
 // One force symbol, then one length symbol: the first candidate found in the
 // token, else the bare letter; every occurrence of it is replaced.
-QString ReplaceChosen(QString token, int system, const QStringList& forces, const QStringList& lengths) {
-    if (ClampUnits(system) == kOther) return token;
+QString ReplaceChosen(QString token, UnitSystem system, const QStringList& forces, const QStringList& lengths) {
+    if (ClampUnits(system) == UnitSystem::Other) return token;
     const QString force = FirstPresent(token, forces, QStringLiteral("F"));
     token.replace(force, SymbolLabel(force, system));
     const QString length = FirstPresent(token, lengths, QStringLiteral("L"));
@@ -100,9 +100,12 @@ long double PartValue(QString part) {
 
 }  // namespace
 
-int ClampUnits(int system) { return std::clamp(system, 1, 3); }
+UnitSystem ClampUnits(UnitSystem system) {
+    return UnitSystem{std::clamp(static_cast<int>(system), static_cast<int>(UnitSystem::English),
+                                 static_cast<int>(UnitSystem::Other))};
+}
 
-QString UnitLabel(const QString& token, int system, TLabelVariant variant) {
+QString UnitLabel(const QString& token, UnitSystem system, TLabelVariant variant) {
     switch (variant) {
     case TLabelVariant::Full:
         return ReplaceInOrder(token, system, {"F2", "F1", "F4", "F5", "F6", "F", "L3", "L2", "L1", "L"});
@@ -118,10 +121,10 @@ QString UnitLabel(const QString& token, int system, TLabelVariant variant) {
     return token;
 }
 
-long double ConversionFactor(int from, int to, const QString& token) {
+long double ConversionFactor(UnitSystem from, UnitSystem to, const QString& token) {
     int exponent = 0;
-    if (from == kEnglish && to == kSI) exponent = -1;
-    if (from == kSI && to == kEnglish) exponent = 1;
+    if (from == UnitSystem::English && to == UnitSystem::SI) exponent = -1;
+    if (from == UnitSystem::SI && to == UnitSystem::English) exponent = 1;
     if (exponent == 0) return 1;
     const qsizetype slash = token.indexOf(u'/');
     const QString numerator = slash < 0 ? token : token.left(slash);

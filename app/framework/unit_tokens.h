@@ -4,14 +4,17 @@
 // converts a stored value from one system to another.
 #pragma once
 
+#include "korvex_shared.h"
+
 #include <QString>
 
 namespace korvex::app {
 
-enum UnitSystemCode : int { kEnglish = 1, kSI = 2, kOther = 3 };
+using UnitSystem = korvex::shared::UnitSystem;
 
-// Every component that stores a unit system clamps it into 1 .. 3.
-int ClampUnits(int system);
+// Every component that stores a unit system clamps it into English .. Other:
+// a code read from a file may lie outside them.
+UnitSystem ClampUnits(UnitSystem system);
 
 // The places that show a label each use their own substitution rule.
 enum class TLabelVariant {
@@ -22,10 +25,10 @@ enum class TLabelVariant {
     Combo,       // numeric combo box: F and L only
 };
 
-QString UnitLabel(const QString& token, int system, TLabelVariant variant = TLabelVariant::Full);
+QString UnitLabel(const QString& token, UnitSystem system, TLabelVariant variant = TLabelVariant::Full);
 
 // The multiplier that turns a value stored in system `from` into system
 // `to`; 1 unless one side is English and the other SI.
-long double ConversionFactor(int from, int to, const QString& token);
+long double ConversionFactor(UnitSystem from, UnitSystem to, const QString& token);
 
 }  // namespace korvex::app

@@ -15,34 +15,19 @@ const QString kIncomplete = QStringLiteral("This file either invalid or incomple
 
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
 
-QString TrimBlanksFront(const QString& s) {
-    qsizetype start = 0;
-    while (start < s.size() && IsBlank(s[start])) ++start;
-    return s.mid(start);
-}
-
-QString TrimBlanks(const QString& s) {
-    qsizetype end = s.size();
-    while (end > 0 && IsBlank(s[end - 1])) --end;
-    return TrimBlanksFront(s.left(end));
-}
-
 // Lines end at CR LF, LF or a lone CR. An empty file is one empty line; a
 // line end at the very end of the file starts no further line.
 QStringList SplitIntoLines(const QString& text) {
     QStringList lines;
-    QString current;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') {
-            current += c;
-            continue;
-        }
+        if (c != u'\r' && c != u'\n') continue;
+        lines << text.mid(start, i - start);
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        lines << current;
-        current.clear();
+        start = i + 1;
     }
-    if (!current.isEmpty() || lines.isEmpty()) lines << current;
+    if (start < text.size() || lines.isEmpty()) lines << text.mid(start);
     return lines;
 }
 
@@ -56,16 +41,18 @@ TWordReader::TWordReader(const QString& fileName) {
     for (const QString& line : SplitIntoLines(QString::fromLatin1(bytes))) lines_.push_back(SplitLine(line));
 }
 
+// Words part at blanks and tabs; other control characters are blanks at
+// either end of a word only.
 TWordContainer TWordReader::SplitLine(const QString& line) {
     TWordContainer container{line, {}};
-    QString s = TrimBlanks(line);
-    while (!s.isEmpty()) {
-        const qsizetype space = s.indexOf(u' ');
-        const qsizetype tab = s.indexOf(u'\t');
-        qsizetype separator = space < 0 ? tab : (tab < 0 ? space : std::min(space, tab));
-        if (separator < 0) separator = s.size();
-        container.words << s.left(separator);
-        s = TrimBlanksFront(s.mid(separator));
+    qsizetype end = line.size();
+    while (end > 0 && IsBlank(line[end - 1])) --end;
+    qsizetype i = 0;
+    while (i < end) {
+        while (i < end && IsBlank(line[i])) ++i;
+        const qsizetype start = i;
+        while (i < end && line[i] != u' ' && line[i] != u'\t') ++i;
+        if (i > start) container.words << line.mid(start, i - start);
     }
     return container;
 }

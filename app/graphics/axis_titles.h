@@ -2,10 +2,12 @@
 // run's unit system for the unit labels of every graph.
 #pragma once
 
+#include "framework/unit_tokens.h"
+
 namespace korvex::app {
 
 class TGraphSet;
 
-void ApplyAxisTitles(TGraphSet& graphs, int units);
+void ApplyAxisTitles(TGraphSet& graphs, UnitSystem units);
 
 }  // namespace korvex::app

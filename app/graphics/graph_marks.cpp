@@ -13,7 +13,7 @@ namespace {
 // value and short enough to stay beside its curve.
 QString Value(long double v) { return FormatGeneral(v, 4, -4); }
 
-QString AtDepth(long double value, long double depth, int units) {
+QString AtDepth(long double value, long double depth, UnitSystem units) {
     return Value(value) + QStringLiteral(" at ") + Value(depth) + QLatin1Char(' ') + DepthUnit(units);
 }
 
@@ -31,9 +31,13 @@ bool Drawn(const TLine& curve) { return curve.Listed && curve.Shown && !curve.Is
 
 }  // namespace
 
-QString DepthUnit(int units) { return units == kEnglish ? QStringLiteral("ft") : QStringLiteral("m"); }
+QString DepthUnit(UnitSystem units) {
+    return units == UnitSystem::English ? QStringLiteral("ft") : QStringLiteral("m");
+}
 
-QString ForceUnit(int units) { return units == kEnglish ? QStringLiteral("kips") : QStringLiteral("kN"); }
+QString ForceUnit(UnitSystem units) {
+    return units == UnitSystem::English ? QStringLiteral("kips") : QStringLiteral("kN");
+}
 
 std::vector<TGraphMark> PeakMarks(const TGraphPlot& graph, int list) {
     std::vector<TGraphMark> marks;

@@ -5,6 +5,8 @@
 // and in pictures alike.
 #pragma once
 
+#include "framework/unit_tokens.h"
+
 #include <QString>
 #include <vector>
 
@@ -23,9 +25,9 @@ struct TGraphMark {
 };
 
 // The depth unit of a graph's axes: ft for English runs, m otherwise.
-QString DepthUnit(int units);
+QString DepthUnit(UnitSystem units);
 // The force unit of a graph's axes: kips for English runs, kN otherwise.
-QString ForceUnit(int units);
+QString ForceUnit(UnitSystem units);
 
 // The largest positive and the most negative value of every shown result
 // curve of a list, each with its depth, as "12.34 at 5.5 m". A curve that

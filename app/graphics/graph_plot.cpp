@@ -7,7 +7,7 @@
 
 namespace korvex::app {
 
-QString UnitsTitle(const QString& caption, const QString& token, int units) {
+QString UnitsTitle(const QString& caption, const QString& token, UnitSystem units) {
     if (token.isEmpty()) return caption;
     return caption + QStringLiteral(" (") + UnitLabel(token, units, TLabelVariant::Graph) + QStringLiteral(")");
 }
@@ -77,6 +77,6 @@ void TGraphPlot::SetDecorations(const TGraphDecorations& look) {
     GroupShown = look.GroupShown;
 }
 
-void TGraphPlot::SetUnits(int system) { units_ = ClampUnits(system); }
+void TGraphPlot::SetUnits(UnitSystem system) { units_ = ClampUnits(system); }
 
 }  // namespace korvex::app

@@ -6,6 +6,7 @@
 // properties so that form descriptions and dialogs can set them by name.
 #pragma once
 
+#include "framework/unit_tokens.h"
 #include "graphics/line.h"
 
 #include <QObject>
@@ -52,7 +53,7 @@ struct TGraphDecorations {
 
 // An axis caption followed by " (" + the graph label of its unit token + ")"
 // when the token is not empty.
-QString UnitsTitle(const QString& caption, const QString& token, int units);
+QString UnitsTitle(const QString& caption, const QString& token, UnitSystem units);
 
 class TGraphPlot : public QObject {
     Q_OBJECT
@@ -68,7 +69,7 @@ class TGraphPlot : public QObject {
     Q_PROPERTY(int SizeFont MEMBER SizeFont)
     Q_PROPERTY(int LegendFont MEMBER LegendFont)
     Q_PROPERTY(int WidthLine MEMBER WidthLine)
-    Q_PROPERTY(int Units READ Units WRITE SetUnits)
+    Q_PROPERTY(int Units READ UnitsCode WRITE SetUnitsCode)
     Q_PROPERTY(QString XCaption MEMBER XCaption)
     Q_PROPERTY(QString XUnits MEMBER XUnits)
     Q_PROPERTY(QString YCaption MEMBER YCaption)
@@ -121,8 +122,11 @@ public:
     TGraphDecorations Decorations() const;
     void SetDecorations(const TGraphDecorations& look);
 
-    int Units() const { return units_; }
-    void SetUnits(int system);
+    UnitSystem Units() const { return units_; }
+    void SetUnits(UnitSystem system);
+    // The unit system as its code, as the published property holds it.
+    int UnitsCode() const { return static_cast<int>(units_); }
+    void SetUnitsCode(int code) { SetUnits(UnitSystem{code}); }
     // Axis titles of the first panel with their unit labels.
     QString XTitle() const { return UnitsTitle(XCaption, XUnits, units_); }
     QString YTitle() const { return UnitsTitle(YCaption, YUnits, units_); }
@@ -174,7 +178,7 @@ private:
 
     std::array<TCurveArray, kCurveListCount> lists_;
     QStringList names_;
-    int units_ = 1;
+    UnitSystem units_ = UnitSystem::English;
 };
 
 }  // namespace korvex::app

@@ -33,21 +33,28 @@ void Describe(TGraphPlot& graph, const TGraphDescription& d) {
 }  // namespace
 
 TGraphSet::TGraphSet() {
-    Describe(pltLD, {"pltLD", "Earth Pressure Distribution", "Curve #", "Distributed load", "F/L", "Depth", "", true});
-    Describe(PltCombine, {"PltCombine", "Earth Pressure Combined", "Curve #", "Distributed Load", "F/L", "Depth", "L2", true});
-    Describe(pltPY, {"pltPY", "p-y Curves", "Depth ", "y", "L", "p", "F/L", false});
-    Describe(pltDef, {"pltDef", "Deflection vs Depth", "Load #", "Deflection", "L", "Depth", "", true});
-    Describe(pltMom, {"pltMom", "Moment vs Depth", "Load #", "Bending Moment", "", "Depth", "", true});
-    Describe(pltShear, {"pltShear", "Shear vs Depth", "Load #", "Shear", "", "Depth", "", true});
-    Describe(pltSoil, {"pltSoil", "Net Reaction vs Depth", "Load #", "Reaction", "F", "Depth", "", true});
-    Describe(pltDMS, {"pltDMS", "Deflection, Moment, Shear vs Depth", "Curve #", "Deflection", "L", "Depth", "", true});
-    Describe(pltMomEi, {"pltMomEi", "EI vs Moment", "Axial Load ", "Moment", "", "EI", "", false});
-    Describe(pltMomCurv, {"pltMomCurv", "Moment vs Curvature", "Axial Load ", "Curvature (rad)", "", "Moment", "", false});
-    Describe(pltInter, {"pltInter", "Interaction Diagram", "Curve #", "Bending Moment", "", "Axial Load", "", false});
-    Describe(pltLM, {"pltLM", "Load vs Max Bending Moment", "Curve #", "Max Bending Moment", "", "Lateral Load", "", false});
-    pltInter.ShowLegend = false;
+    // The object names are the graphs' own names, by which their windows are known.
+    Describe(EarthPressure,
+             {"pltLD", "Earth Pressure Distribution", "Curve #", "Distributed load", "F/L", "Depth", "", true});
+    Describe(EarthPressureCombined,
+             {"PltCombine", "Earth Pressure Combined", "Curve #", "Distributed Load", "F/L", "Depth", "L2", true});
+    Describe(PyCurves, {"pltPY", "p-y Curves", "Depth ", "y", "L", "p", "F/L", false});
+    Describe(Deflection, {"pltDef", "Deflection vs Depth", "Load #", "Deflection", "L", "Depth", "", true});
+    Describe(Moment, {"pltMom", "Moment vs Depth", "Load #", "Bending Moment", "", "Depth", "", true});
+    Describe(Shear, {"pltShear", "Shear vs Depth", "Load #", "Shear", "", "Depth", "", true});
+    Describe(NetReaction, {"pltSoil", "Net Reaction vs Depth", "Load #", "Reaction", "F", "Depth", "", true});
+    Describe(DeflectionMomentShear,
+             {"pltDMS", "Deflection, Moment, Shear vs Depth", "Curve #", "Deflection", "L", "Depth", "", true});
+    Describe(EIVsMoment, {"pltMomEi", "EI vs Moment", "Axial Load ", "Moment", "", "EI", "", false});
+    Describe(MomentVsCurvature,
+             {"pltMomCurv", "Moment vs Curvature", "Axial Load ", "Curvature (rad)", "", "Moment", "", false});
+    Describe(Interaction,
+             {"pltInter", "Interaction Diagram", "Curve #", "Bending Moment", "", "Axial Load", "", false});
+    Describe(LoadVsMaxMoment,
+             {"pltLM", "Load vs Max Bending Moment", "Curve #", "Max Bending Moment", "", "Lateral Load", "", false});
+    Interaction.ShowLegend = false;
     // The deflection, moment and shear graphs mark their peak values.
-    for (TGraphPlot* graph : {&pltDef, &pltMom, &pltShear, &pltDMS}) graph->PeakValues = true;
+    for (TGraphPlot* graph : {&Deflection, &Moment, &Shear, &DeflectionMomentShear}) graph->PeakValues = true;
     const auto graphs = Graphs();
     for (std::size_t i = 0; i < graphs.size(); ++i) defaults_[i] = graphs[i]->Decorations();
 }
@@ -58,22 +65,22 @@ void TGraphSet::ResetDecorations() {
 }
 
 void TGraphSet::RebuildWallOverlay(const TPlotProject& project) {
-    BuildWallOverlay(pltDMS, project);
-    emit pltDMS.changed();
+    BuildWallOverlay(DeflectionMomentShear, project);
+    emit DeflectionMomentShear.changed();
 }
 
 TGraphSet::~TGraphSet() = default;
 
 std::array<TGraphPlot*, 12> TGraphSet::Graphs() {
-    return {&pltLD, &PltCombine, &pltPY, &pltDef, &pltMom, &pltShear,
-            &pltSoil, &pltDMS, &pltMomEi, &pltMomCurv, &pltInter, &pltLM};
+    return {&EarthPressure, &EarthPressureCombined, &PyCurves,   &Deflection,        &Moment,      &Shear,
+            &NetReaction,   &DeflectionMomentShear, &EIVsMoment, &MomentVsCurvature, &Interaction, &LoadVsMaxMoment};
 }
 
 std::array<TGraphPlot*, 7> TGraphSet::ExportGraphs() {
-    return {&pltPY, &pltDef, &pltShear, &pltMom, &pltSoil, &pltLD, &PltCombine};
+    return {&PyCurves, &Deflection, &Shear, &Moment, &NetReaction, &EarthPressure, &EarthPressureCombined};
 }
 
-std::array<TGraphPlot*, 4> TGraphSet::DepthGraphs() { return {&pltDef, &pltMom, &pltShear, &pltSoil}; }
+std::array<TGraphPlot*, 4> TGraphSet::DepthGraphs() { return {&Deflection, &Moment, &Shear, &NetReaction}; }
 
 bool TGraphSet::LoadPlotData(const QString& fileName, const TPlotProject& project, bool reportErrors) {
     lastReadError_.clear();

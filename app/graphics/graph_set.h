@@ -49,8 +49,15 @@ public:
     // complete reading.
     const QString& LastReadError() const { return lastReadError_; }
 
-    TGraphPlot pltLD, PltCombine, pltPY, pltDef, pltMom, pltShear, pltSoil, pltDMS;
-    TGraphPlot pltMomEi, pltMomCurv, pltInter, pltLM;
+    // The earth pressure of every problem, and its parts from soil and from
+    // surcharge loads for the last problem; the p-y curves of the last problem.
+    TGraphPlot EarthPressure, EarthPressureCombined, PyCurves;
+    // Results against depth, one curve per problem, and the three of them
+    // side by side with the soil layers and the wall.
+    TGraphPlot Deflection, Moment, Shear, NetReaction, DeflectionMomentShear;
+    // Graphs of a section's behaviour, which the plot-data file gives no
+    // curves for; they keep their captions and axis titles.
+    TGraphPlot EIVsMoment, MomentVsCurvature, Interaction, LoadVsMaxMoment;
 
 signals:
     void information(const QString& message);

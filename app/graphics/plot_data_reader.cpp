@@ -17,10 +17,6 @@ namespace korvex::app {
 
 namespace {
 
-// A run has one problem, a short-term and a long-term problem, or up to
-// five construction stages.
-constexpr int kMaxProblems = 5;
-
 constexpr long double kInchesPerFoot = 12;
 constexpr long double kUnitsPerKilo = 1000;
 
@@ -38,8 +34,6 @@ void RepeatLastPoints(TGraphPlot& graph, int list, const std::vector<int>& fille
     for (int i = 0; i < graph.CurveCount(list) && i < static_cast<int>(filled.size()); ++i)
         graph.Curve(list, i).RepeatLastFilled(filled[i]);
 }
-
-[[noreturn]] void FailInvalid() { throw EInOutError(QStringLiteral("This file either invalid or incomplete.")); }
 
 // The report written beside the plot-data file by the same run.
 QString ReportFileOf(const QString& plotDataFile) {
@@ -62,19 +56,19 @@ int LayerAt(const std::vector<TPlotLayer>& layers, long double depth) {
 void TPlotDataReader::Read(const QString& fileName) {
     ClearGraphs();
     TWordReader words(fileName);
-    words_ = &words;
-    set_.pltInter.SetCurveCount(kMainCurves, 1);
-    for (int problem = 0; problem < problemCount_.value_or(1); ++problem) {
-        set_.Results().emplace_back();
-        ReadEarthPressure(problem);
-        ReadPyCurves();
-        ReadResultsBlock(problem);
-        if (problem == 0) BuildWallOverlay(set_.pltDMS, project_);
+    set_.Interaction.SetCurveCount(kMainCurves, 1);
+    std::vector<TPlotDataProblem> problems;
+    try {
+        ReadPlotDataProblems(words, problems);
+    } catch (const EInOutError&) {
+        Build(problems);
+        throw;
     }
-    NameProblemCurves();
+    Build(problems);
+    NameProblemCurves(problems.front().ProblemCount.value_or(1));
     EqualiseLengths();
-    AddEnvelope(set_.pltMom);
-    AddEnvelope(set_.pltShear);
+    AddEnvelope(set_.Moment);
+    AddEnvelope(set_.Shear);
     GroupPyCurvesByLayer();
     ApplyTiebackForces(ReportFileOf(fileName));
     ApplyAxisTitles(set_, units_);
@@ -85,7 +79,7 @@ void TPlotDataReader::Read(const QString& fileName) {
 void TPlotDataReader::ClearGraphs() {
     for (TGraphPlot* graph : set_.Graphs())
         for (int list = 0; list < kCurveListCount; ++list) graph->SetCurveCount(list, 0);
-    set_.pltDMS.WallLineCount = 0;
+    set_.DeflectionMomentShear.WallLineCount = 0;
     for (TGraphPlot* graph : set_.Graphs()) {
         graph->Subject.clear();
         graph->Groups.clear();
@@ -94,28 +88,41 @@ void TPlotDataReader::ClearGraphs() {
     set_.Results().clear();
 }
 
+// Problem by problem, each part as far as it was read. The distribution
+// graph holds one curve per problem of the run, which the first results
+// block counts.
+void TPlotDataReader::Build(const std::vector<TPlotDataProblem>& problems) {
+    for (int problem = 0; problem < static_cast<int>(problems.size()); ++problem) {
+        const TPlotDataProblem& read = problems[static_cast<std::size_t>(problem)];
+        set_.Results().emplace_back();
+        AddEarthPressure(problem, read, problem == 0 ? 1 : problems.front().ProblemCount.value_or(1));
+        if (!read.Units) return;
+        units_ = *read.Units;
+        AddPyCurves(read);
+        if (!read.ProblemCount) return;
+        AddResults(problem, read);
+        if (problem == 0 && read.RowsComplete) BuildWallOverlay(set_.DeflectionMomentShear, project_);
+    }
+}
+
 // The earth-pressure rows of one problem: its curve of the distribution
 // graph, and the total with its parts from soil and from surcharge in the
-// combined graph, which shows the last problem read. Followed by the units
-// code of the run, which decides the depth scaling of the curve just read.
-void TPlotDataReader::ReadEarthPressure(int problem) {
-    TGraphPlot& distribution = set_.pltLD;
-    TGraphPlot& combined = set_.PltCombine;
-    distribution.SetCurveCount(kMainCurves, problemCount_.value_or(1));
+// combined graph, which shows the last problem read. The units code of the
+// run decides the depth scaling of the distribution curve, the project's
+// that of the combined graph.
+void TPlotDataReader::AddEarthPressure(int problem, const TPlotDataProblem& read, int curveCount) {
+    TGraphPlot& distribution = set_.EarthPressure;
+    TGraphPlot& combined = set_.EarthPressureCombined;
+    distribution.SetCurveCount(kMainCurves, curveCount);
     combined.SetCurveCount(kMainCurves, 3);
     combined.SetPointCount(kMainCurves, 0);
     combined.Curve(kMainCurves, 0).Name = QStringLiteral("Total Earth Pressure");
     combined.Curve(kMainCurves, 1).Name = QStringLiteral("from Soils ");
     combined.Curve(kMainCurves, 2).Name = QStringLiteral("from Surcharge Loads");
-    const long double combinedScale = project_.Units == kEnglish ? kInchesPerFoot : 1;
-    auto& rows = set_.Results()[problem].EarthPressure;
-    const int rowCount = words_->ReadInteger();
-    for (int j = 0; j < rowCount; ++j) {
-        TEarthPressureRow row;
-        row.Depth = words_->ReadDouble();
-        row.Total = words_->ReadDouble();
-        row.FromSoil = words_->ReadDouble();
-        row.FromSurcharge = words_->ReadDouble();
+    const long double combinedScale = project_.Units == UnitSystem::English ? kInchesPerFoot : 1;
+    auto& rows = set_.Results()[static_cast<std::size_t>(problem)].EarthPressure;
+    for (int j = 0; j < static_cast<int>(read.EarthPressure.size()); ++j) {
+        TEarthPressureRow row = read.EarthPressure[static_cast<std::size_t>(j)];
         Put(distribution, kMainCurves, problem, j, {row.Total, row.Depth});
         row.Depth /= combinedScale;
         Put(combined, kMainCurves, 0, j, {row.Total, row.Depth});
@@ -123,58 +130,76 @@ void TPlotDataReader::ReadEarthPressure(int problem) {
         Put(combined, kMainCurves, 2, j, {row.FromSurcharge, row.Depth});
         rows.push_back(row);
     }
-    units_ = words_->ReadInteger();
-    if (units_ != kEnglish) return;
+    if (read.Units != UnitSystem::English) return;
     for (int j = 0; j < static_cast<int>(rows.size()); ++j)
         distribution.Point(kMainCurves, problem, j).Y /= kInchesPerFoot;
 }
 
 // The p-y curves of a problem replace those of the one before. Each curve
-// keeps its own points; the shorter ones are extended by their last point.
-// A curve is named by its depth in the unit of the depth axes.
-void TPlotDataReader::ReadPyCurves() {
-    TGraphPlot& py = set_.pltPY;
+// keeps its own points; once all are read, the shorter ones are extended by
+// their last point.
+void TPlotDataReader::AddPyCurves(const TPlotDataProblem& read) {
+    TGraphPlot& py = set_.PyCurves;
     py.SetCurveCount(kMainCurves, 0);
     std::vector<int> filled;
-    const int curveCount = words_->ReadInteger();
-    for (int i = 0; i < curveCount; ++i) {
-        const long double number = words_->ReadDouble();
-        const bool station = !words_->LastWord().contains(QLatin1Char('.'));
-        const int pointCount = words_->ReadInteger();
+    for (int i = 0; i < static_cast<int>(read.PyCurves.size()); ++i) {
+        const TPyCurveOfFile& curve = read.PyCurves[static_cast<std::size_t>(i)];
         py.SetCurveCount(kMainCurves, i + 1);
-        NamePyCurve(py.Curve(kMainCurves, i), number, station);
-        filled.push_back(0);
-        for (int j = 0; j < pointCount; ++j) {
-            const long double y = words_->ReadDouble();
-            const long double p = words_->ReadDouble();
-            Put(py, kMainCurves, i, j, {y, p});
-            ++filled.back();
-        }
+        NamePyCurve(py.Curve(kMainCurves, i), curve);
+        for (int j = 0; j < static_cast<int>(curve.Points.size()); ++j)
+            Put(py, kMainCurves, i, j, curve.Points[static_cast<std::size_t>(j)]);
+        filled.push_back(static_cast<int>(curve.Points.size()));
     }
-    RepeatLastPoints(py, kMainCurves, filled);
+    if (read.PyCurvesComplete) RepeatLastPoints(py, kMainCurves, filled);
 }
 
-// The curve header holds the depth of a generated curve as a fixed-point
-// number (in or m), or the station of the curve as a whole number when user
-// curves take part; a station lies at its number of increments. The curve's
-// number becomes its depth in ft or m; a station of a wall whose increment
-// is not known keeps its number and is named by it.
-void TPlotDataReader::NamePyCurve(TLine& curve, long double number, bool station) {
-    const long double scale = units_ == kEnglish ? kInchesPerFoot : 1;
-    if (station && project_.IncrementLength <= 0) {
-        curve.Number = number;
-        curve.Name = QStringLiteral("Station ") + FormatReal15(number);
+// A generated curve's header holds its depth (in or m), a user's curve its
+// station, which lies at its number of increments. The curve is named by
+// its depth in ft or m; a station of a wall whose increment is not known
+// keeps its number and is named by it.
+void TPlotDataReader::NamePyCurve(TLine& curve, const TPyCurveOfFile& read) {
+    const long double scale = units_ == UnitSystem::English ? kInchesPerFoot : 1;
+    if (read.Station && project_.IncrementLength <= 0) {
+        curve.Number = read.Number;
+        curve.Name = QStringLiteral("Station ") + FormatReal15(read.Number);
         return;
     }
-    curve.Number = (station ? number * project_.IncrementLength : number) / scale;
+    curve.Number = (read.Station ? read.Number * project_.IncrementLength : read.Number) / scale;
     curve.Name = QStringLiteral("Depth ") + DepthText(curve.Number) + QLatin1Char(' ') + DepthUnit(units_);
+}
+
+// English runs are written in inches and pounds; the graphs show depth in
+// ft, moment in in-kips and shear in kips. Deflection and reaction stay.
+// The rows are the stations 0 to NI, so the wall is drawn as long as it is.
+void TPlotDataReader::AddResults(int problem, const TPlotDataProblem& read) {
+    const int problems = *read.ProblemCount;
+    for (TGraphPlot* graph : set_.DepthGraphs()) graph->SetCurveCount(kMainCurves, problems);
+    TGraphPlot& panels = set_.DeflectionMomentShear;
+    for (int list : {kMainCurves, kSecondPanel, kThirdPanel}) panels.SetCurveCount(list, problems);
+    panels.ShowThree = true;
+    const bool english = units_ == UnitSystem::English;
+    auto& rows = set_.Results()[static_cast<std::size_t>(problem)].Rows;
+    for (int j = 0; j < static_cast<int>(read.Rows.size()); ++j) {
+        TResultRow row = read.Rows[static_cast<std::size_t>(j)];
+        row.Depth /= english ? kInchesPerFoot : 1;
+        row.Moment /= english ? kUnitsPerKilo : 1;
+        row.Shear /= english ? kUnitsPerKilo : 1;
+        Put(set_.Deflection, kMainCurves, problem, j, {row.Deflection, row.Depth});
+        Put(set_.Moment, kMainCurves, problem, j, {row.Moment, row.Depth});
+        Put(set_.Shear, kMainCurves, problem, j, {row.Shear, row.Depth});
+        Put(set_.NetReaction, kMainCurves, problem, j, {row.Reaction, row.Depth});
+        Put(panels, kMainCurves, problem, j, {row.Deflection, row.Depth});
+        Put(panels, kSecondPanel, problem, j, {row.Moment, row.Depth});
+        Put(panels, kThirdPanel, problem, j, {row.Shear, row.Depth});
+        rows.push_back(row);
+    }
 }
 
 // The p-y curves are grouped by the soil layer their depth lies in, so that
 // the curves of a soft layer can be read apart from those of a far stiffer
 // one. Only layers that hold a curve are offered.
 void TPlotDataReader::GroupPyCurvesByLayer() {
-    TGraphPlot& py = set_.pltPY;
+    TGraphPlot& py = set_.PyCurves;
     const std::vector<TPlotLayer>& layers = project_.Layers;
     if (layers.empty() || project_.IncrementLength <= 0) return;
     std::vector<int> groupOfLayer(layers.size(), -1);
@@ -197,63 +222,22 @@ void TPlotDataReader::GroupPyCurvesByLayer() {
 // Tieback forces from the run's report, on the shear curves of their
 // problems; in English runs brought to ft and kips like the shear axis.
 void TPlotDataReader::ApplyTiebackForces(const QString& reportFile) {
-    const bool english = units_ == kEnglish;
+    const bool english = units_ == UnitSystem::English;
     const auto problems = ReadTiebackResults(reportFile);
-    const int curves = set_.pltShear.CurveCount(kMainCurves);
+    const int curves = set_.Shear.CurveCount(kMainCurves);
     for (int k = 0; k < static_cast<int>(problems.size()) && k < curves; ++k)
         for (const TReportTieback& row : problems[static_cast<std::size_t>(k)]) {
             const long double depth = row.Depth / (english ? kInchesPerFoot : 1);
             const long double force = row.Force / (english ? kUnitsPerKilo : 1);
-            set_.pltShear.Tiebacks.push_back({kMainCurves, k, row.Number, depth, force});
-            set_.pltDMS.Tiebacks.push_back({kThirdPanel, k, row.Number, depth, force});
+            set_.Shear.Tiebacks.push_back({kMainCurves, k, row.Number, depth, force});
+            set_.DeflectionMomentShear.Tiebacks.push_back({kThirdPanel, k, row.Number, depth, force});
         }
-}
-
-// The results block: the problem count of the run, the row count and the
-// units code of the block, then one row per station.
-void TPlotDataReader::ReadResultsBlock(int problem) {
-    const int problems = words_->ReadInteger();
-    if (problems < 1 || problems > kMaxProblems || problems != problemCount_.value_or(problems)) FailInvalid();
-    problemCount_ = problems;
-    const int rowCount = words_->ReadInteger();
-    words_->ReadInteger();  // the block's units code; the p-y part's code governs
-    for (TGraphPlot* graph : set_.DepthGraphs()) graph->SetCurveCount(kMainCurves, problems);
-    for (int list : {kMainCurves, kSecondPanel, kThirdPanel}) set_.pltDMS.SetCurveCount(list, problems);
-    set_.pltDMS.ShowThree = true;
-    ReadResultRows(problem, rowCount);
-}
-
-// English runs are written in inches and pounds; the graphs show depth in
-// ft, moment in in-kips and shear in kips. Deflection and reaction stay.
-// The last row is the station beyond the tip (NI + 1): it is read but not
-// kept, so the wall is drawn as long as it is, stations 0 to NI.
-void TPlotDataReader::ReadResultRows(int problem, int rowCount) {
-    const bool english = units_ == kEnglish;
-    auto& rows = set_.Results()[problem].Rows;
-    for (int j = 0; j < rowCount; ++j) {
-        TResultRow row;
-        row.Depth = words_->ReadDouble() / (english ? kInchesPerFoot : 1);
-        row.Deflection = words_->ReadDouble();
-        row.Moment = words_->ReadDouble() / (english ? kUnitsPerKilo : 1);
-        row.Shear = words_->ReadDouble() / (english ? kUnitsPerKilo : 1);
-        row.Reaction = words_->ReadDouble();
-        if (j == rowCount - 1) break;
-        Put(set_.pltDef, kMainCurves, problem, j, {row.Deflection, row.Depth});
-        Put(set_.pltMom, kMainCurves, problem, j, {row.Moment, row.Depth});
-        Put(set_.pltShear, kMainCurves, problem, j, {row.Shear, row.Depth});
-        Put(set_.pltSoil, kMainCurves, problem, j, {row.Reaction, row.Depth});
-        Put(set_.pltDMS, kMainCurves, problem, j, {row.Deflection, row.Depth});
-        Put(set_.pltDMS, kSecondPanel, problem, j, {row.Moment, row.Depth});
-        Put(set_.pltDMS, kThirdPanel, problem, j, {row.Shear, row.Depth});
-        rows.push_back(row);
-    }
 }
 
 // Every graph names the problems alike: "Stage: k", or "Short-Term" and
 // "Long-Term". The graphs that hold the curves of one problem only (the
 // last read) say so in their caption.
-void TPlotDataReader::NameProblemCurves() {
-    const int problems = problemCount_.value_or(1);
+void TPlotDataReader::NameProblemCurves(int problems) {
     if (problems < 2) return;
     auto name = [&](int i) {
         if (project_.LongTerm && i < 2) return i == 0 ? QStringLiteral("Short-Term") : QStringLiteral("Long-Term");
@@ -262,11 +246,11 @@ void TPlotDataReader::NameProblemCurves() {
     for (TGraphPlot* graph : set_.DepthGraphs())
         for (int i = 0; i < problems; ++i) graph->Curve(kMainCurves, i).Name = name(i);
     for (int list : {kMainCurves, kSecondPanel, kThirdPanel})
-        for (int i = 0; i < problems; ++i) set_.pltDMS.Curve(list, i).Name = name(i);
-    for (int i = 0; i < problems && i < set_.pltLD.CurveCount(kMainCurves); ++i)
-        set_.pltLD.Curve(kMainCurves, i).Name = name(i);
-    set_.PltCombine.Subject = name(problems - 1);
-    set_.pltPY.Subject = name(problems - 1);
+        for (int i = 0; i < problems; ++i) set_.DeflectionMomentShear.Curve(list, i).Name = name(i);
+    for (int i = 0; i < problems && i < set_.EarthPressure.CurveCount(kMainCurves); ++i)
+        set_.EarthPressure.Curve(kMainCurves, i).Name = name(i);
+    set_.EarthPressureCombined.Subject = name(problems - 1);
+    set_.PyCurves.Subject = name(problems - 1);
 }
 
 void TPlotDataReader::EqualiseLengths() {
@@ -275,9 +259,10 @@ void TPlotDataReader::EqualiseLengths() {
         pressureRows.push_back(static_cast<int>(results.EarthPressure.size()));
         resultRows.push_back(static_cast<int>(results.Rows.size()));
     }
-    RepeatLastPoints(set_.pltLD, kMainCurves, pressureRows);
+    RepeatLastPoints(set_.EarthPressure, kMainCurves, pressureRows);
     for (TGraphPlot* graph : set_.DepthGraphs()) RepeatLastPoints(*graph, kMainCurves, resultRows);
-    for (int list : {kMainCurves, kSecondPanel, kThirdPanel}) RepeatLastPoints(set_.pltDMS, list, resultRows);
+    for (int list : {kMainCurves, kSecondPanel, kThirdPanel})
+        RepeatLastPoints(set_.DeflectionMomentShear, list, resultRows);
 }
 
 }  // namespace korvex::app

@@ -1,18 +1,16 @@
 // TPlotDataReader: fills the result graphs and the per-problem results from
-// the plot-data file of a run. The file holds, for every problem in order,
-// the earth-pressure part, the p-y part and the results block; every read
-// failure is raised as EInOutError and leaves what was read in the graphs.
+// the plot-data file of a run. The file's problems are read first; the
+// graphs and results are then built from them. Every read failure is raised
+// as EInOutError and leaves what was read in the graphs.
 #pragma once
 
 #include "graphics/graph_set.h"
+#include "graphics/plot_data_file.h"
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace korvex::app {
-
-class TWordReader;
 
 class TPlotDataReader {
 public:
@@ -22,21 +20,21 @@ public:
 
 private:
     void ClearGraphs();
-    void ReadEarthPressure(int problem);
-    void ReadPyCurves();
-    void NamePyCurve(TLine& curve, long double number, bool station);
+    void Build(const std::vector<TPlotDataProblem>& problems);
+    void AddEarthPressure(int problem, const TPlotDataProblem& read, int curveCount);
+    void AddPyCurves(const TPlotDataProblem& read);
+    void NamePyCurve(TLine& curve, const TPyCurveOfFile& read);
+    void AddResults(int problem, const TPlotDataProblem& read);
     void GroupPyCurvesByLayer();
     void ApplyTiebackForces(const QString& reportFile);
-    void ReadResultsBlock(int problem);
-    void ReadResultRows(int problem, int rowCount);
-    void NameProblemCurves();
+    void NameProblemCurves(int problems);
     void EqualiseLengths();
 
     TGraphSet& set_;
     const TPlotProject& project_;
-    TWordReader* words_ = nullptr;
-    int units_ = 1;                   // units code of the file, last one read
-    std::optional<int> problemCount_;  // from the first results block
+    // The units code of the problem being built, as the file holds it; once
+    // all are built, that of the last.
+    UnitSystem units_ = UnitSystem::English;
 };
 
 }  // namespace korvex::app

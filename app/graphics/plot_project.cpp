@@ -4,13 +4,6 @@
 
 namespace korvex::app {
 
-namespace {
-
-constexpr int kSoilTypeColumn = 0;
-constexpr int kLayerBottomColumn = 1;
-
-}  // namespace
-
 TPlotProject PlotProjectOf(TProgramData& project) {
     TPlotProject facts;
     facts.Units = project.Units;
@@ -19,9 +12,10 @@ TPlotProject PlotProjectOf(TProgramData& project) {
     facts.Increments = project.Increments;
     facts.IncrementLength = project.IncrementLength;
     facts.FreeHeight = project.FreeHeight;
-    const TGridTable& layers = project.Tables().NewSoil();
+    const TGridTable& layers = project.Tables().SoilLayers();
     for (int row = 0; row < layers.RowCount(); ++row)
-        facts.Layers.push_back({layers.Cell(kSoilTypeColumn, row).AsInteger(), layers.Cell(kLayerBottomColumn, row).AsFloat()});
+        facts.Layers.push_back({layers.Cell(TSoilLayerColumn::Type, row).AsInteger(),
+                                layers.Cell(TSoilLayerColumn::Bottom, row).AsFloat()});
     return facts;
 }
 

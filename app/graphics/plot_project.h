@@ -4,6 +4,8 @@
 // the deflection-moment-shear graph.
 #pragma once
 
+#include "framework/unit_tokens.h"
+
 #include <vector>
 
 namespace korvex::app {
@@ -16,7 +18,7 @@ struct TPlotLayer {
 class TProgramData;
 
 struct TPlotProject {
-    int Units = 1;
+    UnitSystem Units = UnitSystem::English;
     bool LongTerm = false;
     int Stage = 0;  // the stage on display of a staged project, else 0
     int Increments = 0;

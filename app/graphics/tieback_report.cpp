@@ -15,9 +15,9 @@ namespace {
 constexpr int kRowWords = 6;
 constexpr int kDepthWord = 2, kForceWord = 5;
 
-bool StartsProblem(const QString& line) { return line.contains(QLatin1String("KORVEX for Windows, Version")); }
+bool StartsProblem(QByteArrayView line) { return line.contains("KORVEX for Windows, Version"); }
 
-bool StartsTiebacks(const QString& line) { return line.startsWith(QLatin1String("     TIE BACK RESULTS")); }
+bool StartsTiebacks(QByteArrayView line) { return line.startsWith("     TIE BACK RESULTS"); }
 
 std::optional<TReportTieback> TiebackRow(const QString& line) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -37,16 +37,19 @@ std::vector<std::vector<TReportTieback>> ReadTiebackResults(const QString& repor
     std::vector<std::vector<TReportTieback>> problems;
     QFile file(reportFileName);
     if (!file.open(QIODevice::ReadOnly)) return problems;
+    const QByteArray text = file.readAll();
     bool inTiebacks = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine());
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = text.indexOf('\n', start);
+        if (end < 0) end = text.size();
+        const QByteArrayView line(text.constData() + start, end - start);
         if (StartsProblem(line)) {
             problems.emplace_back();
             inTiebacks = false;
         } else if (StartsTiebacks(line) && !problems.empty()) {
             inTiebacks = true;
         } else if (inTiebacks) {
-            if (const auto row = TiebackRow(line)) problems.back().push_back(*row);
+            if (const auto row = TiebackRow(QString::fromLatin1(line))) problems.back().push_back(*row);
         }
     }
     return problems;

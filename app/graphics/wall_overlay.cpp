@@ -52,7 +52,7 @@ void BuildWallOverlay(TGraphPlot& graph, const TPlotProject& project) {
     // Layer bottoms are held in ft in English projects, as the graph's depth
     // axis is; the wall's length and free height are held in inches and are
     // brought to ft so that the wall and the layers share the depth scale.
-    const long double scale = project.Units == kEnglish ? 12 : 1;
+    const long double scale = project.Units == UnitSystem::English ? 12 : 1;
     const long double length = project.Increments * project.IncrementLength / scale;
     SetLine(graph.Curve(kOverlayLines, layers), QStringLiteral("PILE"), 0, length);
     SetLine(graph.Curve(kOverlayLines, layers + 1), QStringLiteral("PILE"), 0, project.FreeHeight / scale);

@@ -6,37 +6,42 @@ namespace korvex::app {
 
 namespace {
 
+using korvex::shared::EarthPressureMode;
+
 void EmptyUnless(bool option, TGridTable& table) {
     if (!option) table.SetRowCount(0);
 }
 
 // Long-term earth pressure is always generated with the triangular shape.
-int EarthPressureCode(TProgramData& p, TSection section) {
-    if (p.UserEarthPressure) {
-        p.GeneratedEarthPressure = 0;
-        return 1;
-    }
-    if (p.GeneratePY || p.GeneratedEarthPressure) return section == TSection::LongTerm ? 2 : p.EarthShape;
-    return 0;
+EarthPressureMode EarthPressureCode(const TProgramData& p, TSection section) {
+    if (p.UserEarthPressure()) return EarthPressureMode::UserSpecified;
+    if (!p.GeneratePY && !p.GeneratedEarthPressure()) return EarthPressureMode::None;
+    return section == TSection::LongTerm ? EarthPressureMode::Triangular : p.EarthPressure;
 }
 
 }  // namespace
 
 void DeriveControlCodes(TProgramData& p, TSection section) {
     TProjectTables& t = p.Tables();
-    EmptyUnless(p.UseRestraints, t.Soillayer());
-    EmptyUnless(p.UseLoads, t.BoundCond());
-    EmptyUnless(p.UseSprings, t.SoilStrength());
-    EmptyUnless(p.UseTiebacks, t.TiebackTable1());
-    EmptyUnless(p.UsePYMod, t.PYMod());
-    EmptyUnless(p.UseSurcharge, t.SurchargeTable());
-    EmptyUnless(p.UseExtPY, t.PYCurves2());
-    p.KEP = EarthPressureCode(p, section);
-    p.KPY = p.GeneratePY ? 2 : (p.UseExtPY ? 1 : 0);
-    p.MEICount = p.UseMEI ? t.MEICurves2().RowCount() : 0;
-    p.TiebackCount = p.UseTiebacks ? t.TiebackTable1().RowCount() : 0;
-    TGridTable& walls = t.PileSect();
-    if (walls.RowCount() > 0) walls.Cell(2, walls.RowCount() - 1).SetInteger(1);
+    EmptyUnless(p.UseRestraints, t.Restraints());
+    EmptyUnless(p.UseLoads, t.Loads());
+    EmptyUnless(p.UseSprings, t.Springs());
+    EmptyUnless(p.UseTiebacks, t.Tiebacks());
+    EmptyUnless(p.UsePYMod, t.PyModifiers());
+    EmptyUnless(p.UseSurcharge, t.Surcharges());
+    EmptyUnless(p.UseExtPY, t.PyCurveSets());
+    TControlCodes& codes = p.ControlCodes;
+    codes.earthPressure = EarthPressureCode(p, section);
+    codes.pyCurves = p.GeneratePY ? kGeneratedPyCurves : (p.UseExtPY ? kUserPyCurves : kNoPyCurves);
+    codes.momentCurves = p.UseMEI ? t.MomentCurves().RowCount() : 0;
+    codes.tiebacks = p.UseTiebacks ? t.Tiebacks().RowCount() : 0;
+    TGridTable& sections = t.Sections();
+    if (sections.RowCount() > 0)
+        sections.Cell(TSectionColumn::Interpolation, sections.RowCount() - 1).SetInteger(kConstantOverRange);
+}
+
+bool HasSoilRecords(const TControlCodes& codes) {
+    return static_cast<int>(codes.earthPressure) > 1 || codes.pyCurves > kUserPyCurves;
 }
 
 }  // namespace korvex::app

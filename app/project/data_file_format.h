@@ -2,6 +2,9 @@
 // differences a reader follows for each.
 #pragma once
 
+#include "project/table_columns.h"
+
+#include <QList>
 #include <QString>
 
 namespace korvex::app {
@@ -26,5 +29,27 @@ TRecordLayout LayoutOf(TDataFileFormat format);
 
 // The layout of a stage side file, from what the project knows about it.
 TRecordLayout StageBlockLayout(bool hasMEICount, bool hasTiebackCount);
+
+// The columns of a table that one line of its record holds, in the order of
+// the line: the table's own order, except that a SPRINGS line starts with
+// the node range and holds the interpolation choice third.
+inline const QList<int> kRestraintLine{TRestraintColumn::Case, TRestraintColumn::Node, TRestraintColumn::Deflection,
+                                       TRestraintColumn::Slope};
+inline const QList<int> kSectionLine{TSectionColumn::From, TSectionColumn::To, TSectionColumn::Interpolation,
+                                     TSectionColumn::Stiffness};
+inline const QList<int> kLoadLine{TLoadColumn::Interpolation, TLoadColumn::From,   TLoadColumn::To,
+                                  TLoadColumn::Lateral,       TLoadColumn::Moment, TLoadColumn::Axial};
+inline const QList<int> kSpringLine{TSpringColumn::From, TSpringColumn::To, TSpringColumn::Interpolation,
+                                    TSpringColumn::Lateral, TSpringColumn::Rotational};
+// A TIEBACK line holds the area in m^2 under SI, the table in mm^2; a line of
+// older files ends before the prestressing force.
+inline const QList<int> kTiebackLine{TTiebackColumn::Depth,          TTiebackColumn::Area,  TTiebackColumn::Modulus,
+                                     TTiebackColumn::UnbondedLength, TTiebackColumn::Angle, TTiebackColumn::Spacing,
+                                     TTiebackColumn::Prestress};
+inline const QList<int> kSurchargeLine{TSurchargeColumn::Type, TSurchargeColumn::Magnitude, TSurchargeColumn::Distance,
+                                       TSurchargeColumn::Width};
+// A point of a p-y curve (y, p) or of a moment-EI curve (moment, EI).
+inline const QList<int> kPyPointLine{TPyPointColumn::Deflection, TPyPointColumn::Resistance};
+inline const QList<int> kMomentPointLine{TMomentPointColumn::Moment, TMomentPointColumn::Stiffness};
 
 }  // namespace korvex::app

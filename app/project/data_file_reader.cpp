@@ -15,6 +15,8 @@ namespace korvex::app {
 
 namespace {
 
+using korvex::shared::EarthPressureMode;
+
 constexpr long double kFeet = 12;
 constexpr long double kSquareMetreMm = 1e6L;
 constexpr long double kMetreMm = 1000;
@@ -22,11 +24,9 @@ constexpr long double kMetreMm = 1000;
 // active-pressure factor.
 constexpr long double kLegacyWaterWeight = 0.036L;
 
-enum TSurchargeType { kPointLoad = 1, kLineLoad = 2, kStripLoad = 3 };
-
 struct TControl {
-    int units = 1, restraints = 0, sections = 0, pyMods = 0, kep = 0, kpy = 0, pySets = 0;
-    int stages = 1, meiCurves = 0, tiebacks = 0;
+    int units = 1, restraints = 0, sections = 0, pyMods = 0, pySets = 0, stages = 1;
+    TControlCodes codes;
 };
 
 class TSectionReader {
@@ -39,7 +39,7 @@ public:
     void Read(TSection section, bool derive);
 
 private:
-    bool English() const { return p_.Units == kEnglish; }
+    bool English() const { return p_.Units == UnitSystem::English; }
     long double Feet() const { return English() ? kFeet : 1; }
 
     // Grows the table row by row while reading, so a count that the file
@@ -53,6 +53,10 @@ private:
         }
     }
     void ReadCells(TGridTable& table, int row, const QList<int>& columns);
+    // Reads `count` lines that each hold the columns in the order given.
+    void ReadLines(TGridTable& table, int count, const QList<int>& line) {
+        ReadRows(table, count, [&](int row) { ReadCells(table, row, line); });
+    }
     void ReadScaled(TGridTable& table, int column, int row, long double factor) {
         table.Cell(column, row).SetFloat(r_.ReadFloat() * factor);
     }
@@ -68,7 +72,7 @@ private:
     void ReadLegacyLayers(TGridTable& table);
     void ReadPyCurves(int count);
     void ReadMomentCurves(int count);
-    void Derive(const TControl& c, std::optional<int> distLoads, int loads, int springs, int surcharges);
+    void Derive(const TControl& c, int loads, int springs, int surcharges);
 
     TProgramData& p_;
     TProjectTables& t_;
@@ -78,42 +82,40 @@ private:
 
 void TSectionReader::Read(TSection section, bool derive) {
     const TControl c = ReadControl();
-    if (derive) p_.SetUnits(c.units);
+    if (derive) p_.SetUnits(UnitSystem{c.units});
     ReadWall();
-    ReadRows(t_.Soillayer(), c.restraints, [&](int row) { ReadCells(t_.Soillayer(), row, {0, 1, 2, 3}); });
-    ReadRows(t_.PileSect(), c.sections, [&](int row) { ReadCells(t_.PileSect(), row, {0, 1, 2, 3}); });
+    ReadLines(t_.Restraints(), c.restraints, kRestraintLine);
+    ReadLines(t_.Sections(), c.sections, kSectionLine);
     const int loads = r_.ReadInteger();
-    ReadRows(t_.BoundCond(), loads, [&](int row) { ReadCells(t_.BoundCond(), row, {0, 1, 2, 3, 4, 5}); });
+    ReadLines(t_.Loads(), loads, kLoadLine);
     const int springs = r_.ReadInteger();
-    ReadRows(t_.SoilStrength(), springs, [&](int row) { ReadCells(t_.SoilStrength(), row, {1, 2, 0, 3, 4}); });
-    if (layout_.tiebacks) ReadTiebacks(c.tiebacks);
-    ReadRows(t_.PYMod(), c.pyMods, [&](int row) {
-        ReadScaled(t_.PYMod(), 0, row, 1 / Feet());
-        ReadCells(t_.PYMod(), row, {1, 2});
+    ReadLines(t_.Springs(), springs, kSpringLine);
+    if (layout_.tiebacks) ReadTiebacks(c.codes.tiebacks);
+    ReadRows(t_.PyModifiers(), c.pyMods, [&](int row) {
+        ReadScaled(t_.PyModifiers(), TPyModifierColumn::Depth, row, 1 / Feet());
+        ReadCells(t_.PyModifiers(), row, {TPyModifierColumn::PMultiplier, TPyModifierColumn::YMultiplier});
     });
-    std::optional<int> distLoads;
-    if (c.kep == 1) {
-        TGridTable& table = section == TSection::LongTerm ? t_.LongDist() : t_.DistLoad();
-        distLoads = r_.ReadInteger();
-        ReadRows(table, *distLoads, [&](int row) {
-            ReadScaled(table, 0, row, 1 / Feet());
-            ReadScaled(table, 1, row, Feet());
+    if (c.codes.earthPressure == EarthPressureMode::UserSpecified) {
+        TGridTable& table = section == TSection::LongTerm ? t_.LongTermDistributedLoads() : t_.DistributedLoads();
+        ReadRows(table, r_.ReadInteger(), [&](int row) {
+            ReadScaled(table, TDistributedLoadColumn::Depth, row, 1 / Feet());
+            ReadScaled(table, TDistributedLoadColumn::Load, row, Feet());
         });
     }
     int surcharges = 0;
-    if (c.kep > 1 || c.kpy > 1) {
+    if (HasSoilRecords(c.codes)) {
         ReadEarthAndSurface();
         surcharges = layout_.surcharges ? ReadSurcharges() : 0;
         if (!layout_.surcharges && p_.LegacyDistance > 0) {
             AddLegacySurcharges();
-            surcharges = t_.SurchargeTable().RowCount();
+            surcharges = t_.Surcharges().RowCount();
         }
-        TGridTable& layers = section == TSection::LongTerm ? t_.LongSoil() : t_.NewSoil();
+        TGridTable& layers = section == TSection::LongTerm ? t_.LongTermSoilLayers() : t_.SoilLayers();
         layout_.legacyLayers ? ReadLegacyLayers(layers) : ReadLayers(layers);
     }
     ReadPyCurves(c.pySets);
-    if (layout_.meiCount && c.meiCurves > 0) ReadMomentCurves(c.meiCurves);
-    if (derive) Derive(c, distLoads, loads, springs, surcharges);
+    if (layout_.meiCount && c.codes.momentCurves > 0) ReadMomentCurves(c.codes.momentCurves);
+    if (derive) Derive(c, loads, springs, surcharges);
 }
 
 void TSectionReader::ReadCells(TGridTable& table, int row, const QList<int>& columns) {
@@ -127,11 +129,13 @@ void TSectionReader::ReadCells(TGridTable& table, int row, const QList<int>& col
 
 TControl TSectionReader::ReadControl() {
     TControl c;
-    for (int* value : {&c.units, &c.restraints, &c.sections, &c.pyMods, &c.kep, &c.kpy, &c.pySets})
-        *value = r_.ReadInteger();
+    for (int* value : {&c.units, &c.restraints, &c.sections, &c.pyMods}) *value = r_.ReadInteger();
+    c.codes.earthPressure = EarthPressureMode{r_.ReadInteger()};
+    c.codes.pyCurves = r_.ReadInteger();
+    c.pySets = r_.ReadInteger();
     if (layout_.stageCount) c.stages = r_.ReadInteger();
-    if (layout_.meiCount) c.meiCurves = r_.ReadInteger();
-    if (layout_.tiebacks) c.tiebacks = r_.ReadInteger();
+    if (layout_.meiCount) c.codes.momentCurves = r_.ReadInteger();
+    if (layout_.tiebacks) c.codes.tiebacks = r_.ReadInteger();
     return c;
 }
 
@@ -146,13 +150,14 @@ void TSectionReader::ReadWall() {
 
 // A line of six values (older files) has no prestressing force.
 void TSectionReader::ReadTiebacks(int count) {
-    TGridTable& table = t_.TiebackTable1();
-    const long double area = p_.Units == kSI ? kSquareMetreMm : 1;
+    TGridTable& table = t_.Tiebacks();
+    const long double area = p_.Units == UnitSystem::SI ? kSquareMetreMm : 1;
     ReadRows(table, count, [&](int row) {
-        ReadCells(table, row, {0});
-        ReadScaled(table, 1, row, area);
-        ReadCells(table, row, {2, 3, 4, 5});
-        if (r_.WordCount() > 6) ReadCells(table, row, {6});
+        ReadCells(table, row, {TTiebackColumn::Depth});
+        ReadScaled(table, TTiebackColumn::Area, row, area);
+        ReadCells(table, row, {TTiebackColumn::Modulus, TTiebackColumn::UnbondedLength, TTiebackColumn::Angle,
+                               TTiebackColumn::Spacing});
+        if (r_.WordCount() > TTiebackColumn::Prestress) ReadCells(table, row, {TTiebackColumn::Prestress});
     });
 }
 
@@ -170,7 +175,7 @@ void TSectionReader::ReadEarthAndSurface() {
 
 int TSectionReader::ReadSurcharges() {
     const int count = r_.ReadInteger();
-    ReadRows(t_.SurchargeTable(), count, [&](int row) { ReadCells(t_.SurchargeTable(), row, {0, 1, 2, 3}); });
+    ReadLines(t_.Surcharges(), count, kSurchargeLine);
     return count;
 }
 
@@ -178,24 +183,25 @@ int TSectionReader::ReadSurcharges() {
 // its distance. The table holds distances in mm under SI where the legacy
 // values are in m, so they are scaled on the way.
 void TSectionReader::AddLegacySurcharges() {
-    TGridTable& table = t_.SurchargeTable();
-    const long double distance = p_.Units == kSI ? kMetreMm : 1;
+    TGridTable& table = t_.Surcharges();
+    const long double distance = p_.Units == UnitSystem::SI ? kMetreMm : 1;
     const long double magnitudes[] = {p_.LegacyPoint, p_.LegacyLine, p_.LegacyStrip};
     table.SetRowCount(3);
     for (int row = 0; row < 3; ++row) {
-        table.Cell(0, row).SetInteger(kPointLoad + row);
-        table.Cell(1, row).SetFloat(magnitudes[row]);
-        table.Cell(2, row).SetFloat(p_.LegacyDistance * distance);
-        table.Cell(3, row).SetFloat(p_.LegacyWidth * distance);
+        table.Cell(TSurchargeColumn::Type, row).SetInteger(kPointLoad + row);
+        table.Cell(TSurchargeColumn::Magnitude, row).SetFloat(magnitudes[row]);
+        table.Cell(TSurchargeColumn::Distance, row).SetFloat(p_.LegacyDistance * distance);
+        table.Cell(TSurchargeColumn::Width, row).SetFloat(p_.LegacyWidth * distance);
     }
 }
 
 void TSectionReader::ReadLayers(TGridTable& table) {
     ReadRows(table, r_.ReadInteger(), [&](int row) {
         const int soilType = r_.ReadInteger();
-        table.Cell(0, row).SetInteger(soilType);
-        ReadScaled(table, 1, row, 1 / Feet());
-        for (int level = 0; level < 2; ++level) ReadPropertyLine(table.Cell(2, row).AsTable(), soilType, level);
+        table.Cell(TSoilLayerColumn::Type, row).SetInteger(soilType);
+        ReadScaled(table, TSoilLayerColumn::Bottom, row, 1 / Feet());
+        TGridTable* parameters = table.Cell(TSoilLayerColumn::Parameters, row).AsTable();
+        for (int level = 0; level < 2; ++level) ReadPropertyLine(parameters, soilType, level);
     });
 }
 
@@ -214,11 +220,11 @@ void TSectionReader::ReadLegacyLayers(TGridTable& table) {
     long double depth = 0;
     ReadRows(table, r_.ReadInteger(), [&](int row) {
         const int soilType = r_.ReadInteger();
-        table.Cell(0, row).SetInteger(soilType);
+        table.Cell(TSoilLayerColumn::Type, row).SetInteger(soilType);
         depth += r_.ReadFloat();
-        table.Cell(1, row).SetFloat(depth);
+        table.Cell(TSoilLayerColumn::Bottom, row).SetFloat(depth);
         if (soilType == static_cast<int>(korvex::shared::SoilType::WeakRock)) return;
-        TGridTable* parameters = table.Cell(2, row).AsTable();
+        TGridTable* parameters = table.Cell(TSoilLayerColumn::Parameters, row).AsTable();
         const TPropertySlots& properties = PropertySlots(soilType);
         for (int i = 0; i < 5; ++i) {
             const long double value = r_.ReadFloat();
@@ -229,49 +235,43 @@ void TSectionReader::ReadLegacyLayers(TGridTable& table) {
 }
 
 void TSectionReader::ReadPyCurves(int count) {
-    TGridTable& sets = t_.PYCurves2();
+    TGridTable& sets = t_.PyCurveSets();
     ReadRows(sets, count, [&](int row) {
-        ReadCells(sets, row, {0});
+        ReadCells(sets, row, {TPyCurveSetColumn::Node});
         const int points = r_.ReadInteger();
         if (layout_.pyMultipliers) {
-            ReadCells(sets, row, {2, 3});
+            ReadCells(sets, row, {TPyCurveSetColumn::PMultiplier, TPyCurveSetColumn::YMultiplier});
         } else {
-            sets.Cell(2, row).SetFloat(1);
-            sets.Cell(3, row).SetFloat(1);
+            sets.Cell(TPyCurveSetColumn::PMultiplier, row).SetFloat(1);
+            sets.Cell(TPyCurveSetColumn::YMultiplier, row).SetFloat(1);
         }
-        if (TGridTable* curve = sets.Cell(1, row).AsTable())
-            ReadRows(*curve, points, [&](int point) { ReadCells(*curve, point, {0, 1}); });
+        if (TGridTable* curve = sets.Cell(TPyCurveSetColumn::Points, row).AsTable())
+            ReadLines(*curve, points, kPyPointLine);
     });
 }
 
 void TSectionReader::ReadMomentCurves(int count) {
-    TGridTable& curves = t_.MEICurves2();
+    TGridTable& curves = t_.MomentCurves();
     ReadRows(curves, count, [&](int row) {
-        ReadCells(curves, row, {0, 1});
+        ReadCells(curves, row, {TMomentCurveColumn::From, TMomentCurveColumn::To});
         const int points = r_.ReadInteger();
-        if (TGridTable* curve = curves.Cell(2, row).AsTable())
-            ReadRows(*curve, points, [&](int point) { ReadCells(*curve, point, {0, 1}); });
+        if (TGridTable* curve = curves.Cell(TMomentCurveColumn::Points, row).AsTable())
+            ReadLines(*curve, points, kMomentPointLine);
     });
 }
 
-void TSectionReader::Derive(const TControl& c, std::optional<int> distLoads, int loads, int springs, int surcharges) {
-    p_.KEP = c.kep;
-    p_.KPY = c.kpy;
-    p_.MEICount = c.meiCurves;
-    p_.TiebackCount = c.tiebacks;
+void TSectionReader::Derive(const TControl& c, int loads, int springs, int surcharges) {
+    p_.ControlCodes = c.codes;
     p_.UseRestraints = c.restraints > 0;
-    p_.EarthShape = distLoads ? 1 : c.kep;
-    p_.UserEarthPressure = c.kep == 1 && distLoads.value_or(0) > 0;
-    if (c.kep > 1) p_.GeneratedEarthPressure = 1;
-    if (c.kep == 1) p_.GeneratedEarthPressure = 0;
-    p_.GeneratePY = c.kpy == 2 && c.kep != 0 ? 1 : 0;
+    p_.EarthPressure = c.codes.earthPressure;
+    p_.GeneratePY = c.codes.pyCurves == kGeneratedPyCurves && c.codes.earthPressure != EarthPressureMode::None ? 1 : 0;
     p_.UseExtPY = c.pySets > 0;
     p_.UsePYMod = c.pyMods > 0;
     p_.UseLoads = loads > 0;
     p_.UseSprings = springs > 0;
-    p_.UseTiebacks = c.tiebacks > 0;
+    p_.UseTiebacks = c.codes.tiebacks > 0;
     p_.UseSurcharge = surcharges > 0;
-    p_.UseMEI = c.meiCurves > 0;
+    p_.UseMEI = c.codes.momentCurves > 0;
     p_.StageCount = c.stages;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/number_text.h"
 #include "framework/unit_tokens.h"
 #include "project/control_codes.h"
+#include "project/data_file_format.h"
 #include "project/program_data.h"
 #include "project/soil_properties.h"
 
@@ -17,6 +18,8 @@
 namespace korvex::app {
 
 namespace {
+
+using korvex::shared::EarthPressureMode;
 
 const QString kPlaceholder = QStringLiteral("0.0  ");
 constexpr long double kFeet = 12;             // in per ft
@@ -33,7 +36,7 @@ public:
     void Write(const QString& firstLine, TSection section);
 
 private:
-    bool English() const { return p_.Units == kEnglish; }
+    bool English() const { return p_.Units == UnitSystem::English; }
     // Factor from a table value in feet (English) to the file's length.
     long double Feet() const { return English() ? kFeet : 1; }
     QString Cell(TGridTable& table, int column, int row) const { return table.Cell(column, row).AsText(); }
@@ -65,21 +68,22 @@ void TSectionWriter::Write(const QString& firstLine, TSection section) {
     DeriveControlCodes(p_, section);
     Control();
     Wall();
-    Rows(t_.Soillayer(), {0, 1, 2, 3});
-    Rows(t_.PileSect(), {0, 1, 2, 3});
-    lines_ << Int(t_.BoundCond().RowCount());
-    Rows(t_.BoundCond(), {0, 1, 2, 3, 4, 5});
-    lines_ << Int(t_.SoilStrength().RowCount());
-    Rows(t_.SoilStrength(), {1, 2, 0, 3, 4});
+    Rows(t_.Restraints(), kRestraintLine);
+    Rows(t_.Sections(), kSectionLine);
+    lines_ << Int(t_.Loads().RowCount());
+    Rows(t_.Loads(), kLoadLine);
+    lines_ << Int(t_.Springs().RowCount());
+    Rows(t_.Springs(), kSpringLine);
     Tiebacks();
     PyModifications();
     const bool longTerm = section == TSection::LongTerm;
-    if (p_.KEP == 1) DistributedLoads(longTerm ? t_.LongDist() : t_.DistLoad());
-    // Any generated shape carries the soil records, as readers expect them.
-    if (p_.KEP >= 2 || p_.KPY == 2) {
+    const TControlCodes& codes = p_.ControlCodes;
+    if (codes.earthPressure == EarthPressureMode::UserSpecified)
+        DistributedLoads(longTerm ? t_.LongTermDistributedLoads() : t_.DistributedLoads());
+    if (HasSoilRecords(codes)) {
         EarthAndSurface();
         Surcharges();
-        Layers(longTerm ? t_.LongSoil() : t_.NewSoil(), section);
+        Layers(longTerm ? t_.LongTermSoilLayers() : t_.SoilLayers(), section);
     }
     PyCurves();
     MomentCurves();
@@ -96,10 +100,13 @@ void TSectionWriter::Rows(TGridTable& table, const QList<int>& columns) {
 }
 
 void TSectionWriter::Control() {
-    const QString counts = Tabbed({Int(t_.Soillayer().RowCount()), Int(t_.PileSect().RowCount()),
-                                   Int(t_.PYMod().RowCount()), Int(p_.KEP), Int(p_.KPY)});
-    const QStringList rest{Int(t_.PYCurves2().RowCount()), Int(p_.StageCount), Int(p_.MEICount), Int(p_.TiebackCount)};
-    lines_ << Int(p_.Units) + u' ' + counts + u' ' + rest.join(u' ');
+    const TControlCodes& codes = p_.ControlCodes;
+    const QString counts =
+        Tabbed({Int(t_.Restraints().RowCount()), Int(t_.Sections().RowCount()), Int(t_.PyModifiers().RowCount()),
+                Int(static_cast<int>(codes.earthPressure)), Int(codes.pyCurves)});
+    const QStringList rest{Int(t_.PyCurveSets().RowCount()), Int(p_.StageCount), Int(codes.momentCurves),
+                           Int(codes.tiebacks)};
+    lines_ << Int(static_cast<int>(p_.Units)) + u' ' + counts + u' ' + rest.join(u' ');
 }
 
 void TSectionWriter::Wall() {
@@ -110,26 +117,29 @@ void TSectionWriter::Wall() {
 
 // The area is entered in mm^2 under SI and written in m^2.
 void TSectionWriter::Tiebacks() {
-    TGridTable& table = t_.TiebackTable1();
-    const long double area = p_.Units == kSI ? 1 / kSquareMetreMm : 1;
-    for (int row = 0; row < p_.TiebackCount; ++row) {
-        QStringList values = RowTexts(table, row, {0, 1, 2, 3, 4, 5, 6});
-        values[1] = Scaled(table, 1, row, area);
+    TGridTable& table = t_.Tiebacks();
+    const long double area = p_.Units == UnitSystem::SI ? 1 / kSquareMetreMm : 1;
+    for (int row = 0; row < p_.ControlCodes.tiebacks; ++row) {
+        QStringList values = RowTexts(table, row, kTiebackLine);
+        values[TTiebackColumn::Area] = Scaled(table, TTiebackColumn::Area, row, area);
         lines_ << Tabbed(values);
     }
 }
 
 void TSectionWriter::PyModifications() {
-    TGridTable& table = t_.PYMod();
+    TGridTable& table = t_.PyModifiers();
     for (int row = 0; row < table.RowCount(); ++row)
-        lines_ << Tabbed({Scaled(table, 0, row, Feet()), Cell(table, 1, row), Cell(table, 2, row)});
+        lines_ << Tabbed({Scaled(table, TPyModifierColumn::Depth, row, Feet()),
+                          Cell(table, TPyModifierColumn::PMultiplier, row),
+                          Cell(table, TPyModifierColumn::YMultiplier, row)});
 }
 
 // English loads are entered per foot of depth and written per inch.
 void TSectionWriter::DistributedLoads(TGridTable& table) {
     lines_ << Int(table.RowCount());
     for (int row = 0; row < table.RowCount(); ++row)
-        lines_ << Tabbed({Scaled(table, 0, row, Feet()), Scaled(table, 1, row, 1 / Feet())});
+        lines_ << Tabbed({Scaled(table, TDistributedLoadColumn::Depth, row, Feet()),
+                          Scaled(table, TDistributedLoadColumn::Load, row, 1 / Feet())});
 }
 
 void TSectionWriter::EarthAndSurface() {
@@ -140,16 +150,16 @@ void TSectionWriter::EarthAndSurface() {
 }
 
 void TSectionWriter::Surcharges() {
-    lines_ << Int(t_.SurchargeTable().RowCount());
-    Rows(t_.SurchargeTable(), {0, 1, 2, 3});
+    lines_ << Int(t_.Surcharges().RowCount());
+    Rows(t_.Surcharges(), kSurchargeLine);
 }
 
 void TSectionWriter::Layers(TGridTable& table, TSection section) {
     lines_ << Int(table.RowCount());
     for (int row = 0; row < table.RowCount(); ++row) {
-        const int soilType = table.Cell(0, row).AsInteger();
-        lines_ << Int(soilType) + u' ' + Scaled(table, 1, row, Feet()) + u' ';
-        const TGridTable* parameters = table.Cell(2, row).AsTable();
+        const int soilType = table.Cell(TSoilLayerColumn::Type, row).AsInteger();
+        lines_ << Int(soilType) + u' ' + Scaled(table, TSoilLayerColumn::Bottom, row, Feet()) + u' ';
+        const TGridTable* parameters = table.Cell(TSoilLayerColumn::Parameters, row).AsTable();
         for (int level = 0; level < 2; ++level) lines_ << PropertyLine(parameters, soilType, level, section);
     }
 }
@@ -171,22 +181,25 @@ QString TSectionWriter::PropertyLine(const TGridTable* parameters, int soilType,
 }
 
 void TSectionWriter::PyCurves() {
-    TGridTable& sets = t_.PYCurves2();
+    TGridTable& sets = t_.PyCurveSets();
     for (int row = 0; row < sets.RowCount(); ++row) {
-        TGridTable* points = sets.Cell(1, row).AsTable();
+        TGridTable* points = sets.Cell(TPyCurveSetColumn::Points, row).AsTable();
         const int count = points ? points->RowCount() : 0;
-        lines_ << Tabbed({Cell(sets, 0, row), Int(count), Cell(sets, 2, row), Cell(sets, 3, row)});
-        for (int point = 0; point < count; ++point) lines_ << Tabbed(RowTexts(*points, point, {0, 1}));
+        lines_ << Tabbed({Cell(sets, TPyCurveSetColumn::Node, row), Int(count),
+                          Cell(sets, TPyCurveSetColumn::PMultiplier, row),
+                          Cell(sets, TPyCurveSetColumn::YMultiplier, row)});
+        for (int point = 0; point < count; ++point) lines_ << Tabbed(RowTexts(*points, point, kPyPointLine));
     }
 }
 
 void TSectionWriter::MomentCurves() {
-    TGridTable& curves = t_.MEICurves2();
-    for (int row = 0; row < p_.MEICount; ++row) {
-        TGridTable* points = curves.Cell(2, row).AsTable();
+    TGridTable& curves = t_.MomentCurves();
+    for (int row = 0; row < p_.ControlCodes.momentCurves; ++row) {
+        TGridTable* points = curves.Cell(TMomentCurveColumn::Points, row).AsTable();
         const int count = points ? points->RowCount() : 0;
-        lines_ << Tabbed({Cell(curves, 0, row), Cell(curves, 1, row), Int(count)});
-        for (int point = 0; point < count; ++point) lines_ << Tabbed(RowTexts(*points, point, {0, 1}));
+        lines_ << Tabbed(
+            {Cell(curves, TMomentCurveColumn::From, row), Cell(curves, TMomentCurveColumn::To, row), Int(count)});
+        for (int point = 0; point < count; ++point) lines_ << Tabbed(RowTexts(*points, point, kMomentPointLine));
     }
 }
 

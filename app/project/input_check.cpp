@@ -13,12 +13,12 @@ namespace {
 using korvex::shared::SoilType;
 
 std::optional<QString> CheckWallStiffness(TProgramData& p) {
-    TGridTable& table = p.Tables().PileSect();
+    TGridTable& table = p.Tables().Sections();
     const QString tail = QStringLiteral(" in row %1 of Wall Stiffness definition\ris greater than number of nodes "
                                         "defined, %2.\rPlease check on Wall Properties Windows and Wall Stiffness Table");
     for (int row = 0; row < table.RowCount(); ++row) {
-        const int from = table.Cell(0, row).AsInteger();
-        const int to = table.Cell(1, row).AsInteger();
+        const int from = table.Cell(TSectionColumn::From, row).AsInteger();
+        const int to = table.Cell(TSectionColumn::To, row).AsInteger();
         if (from > p.Increments)
             return QStringLiteral("Initial Node, %1").arg(from) + tail.arg(row + 1).arg(p.Increments);
         if (to > p.Increments) return QStringLiteral("End Node, %1").arg(to) + tail.arg(row + 1).arg(p.Increments);
@@ -29,13 +29,14 @@ std::optional<QString> CheckWallStiffness(TProgramData& p) {
 // The friction angle is the value at the top of the layer.
 std::optional<QString> CheckBackfillSlope(TProgramData& p) {
     if (p.BackfillSlope <= 0) return std::nullopt;
-    TGridTable& layers = p.Tables().NewSoil();
+    TGridTable& layers = p.Tables().SoilLayers();
     const QString beta = FormatReal15(p.BackfillSlope);
     for (int row = 0; row < layers.RowCount(); ++row) {
-        const int type = layers.Cell(0, row).AsInteger();
-        const TGridTable* parameters = layers.Cell(2, row).AsTable();
+        const int type = layers.Cell(TSoilLayerColumn::Type, row).AsInteger();
+        const TGridTable* parameters = layers.Cell(TSoilLayerColumn::Parameters, row).AsTable();
         if (!parameters || parameters->RowCount() == 0) continue;
-        const long double phi = parameters->Cell(1, 0).AsFloat();  // friction: column 1 of sand and silt
+        static_assert(TSandColumn::Friction == TSiltColumn::Friction);
+        const long double phi = parameters->Cell(TSandColumn::Friction, 0).AsFloat();
         if (phi >= p.BackfillSlope) continue;
         const QString angle = FormatReal15(phi);
         if (type == static_cast<int>(SoilType::Sand))
@@ -51,11 +52,11 @@ std::optional<QString> CheckBackfillSlope(TProgramData& p) {
 }
 
 std::optional<QString> CheckSoilDepth(TProgramData& p) {
-    TGridTable& layers = p.Tables().NewSoil();
-    if (!(p.GeneratedEarthPressure || p.GeneratePY) || layers.RowCount() == 0) return std::nullopt;
-    const bool english = p.Units == kEnglish;
+    TGridTable& layers = p.Tables().SoilLayers();
+    if (!(p.GeneratedEarthPressure() || p.GeneratePY) || layers.RowCount() == 0) return std::nullopt;
+    const bool english = p.Units == UnitSystem::English;
     const long double wall = p.Increments * p.IncrementLength / (english ? 12 : 1);
-    const long double bottom = layers.Cell(1, layers.RowCount() - 1).AsFloat();
+    const long double bottom = layers.Cell(TSoilLayerColumn::Bottom, layers.RowCount() - 1).AsFloat();
     if (bottom >= wall) return std::nullopt;
     const QString unit = english ? QStringLiteral(" ft") : QStringLiteral(" m");
     return QStringLiteral("Depth of Bottom of Soil Layering: ") + FormatReal15(bottom) + unit +

@@ -13,19 +13,17 @@ constexpr long double kMetreToInch = 39.3701L;
 constexpr long double kPoundToKilonewton = 0.0044482224680606506L;
 constexpr long double kKilonewtonToPound = 224.8089L;
 
-enum TSurchargeType { kPointLoad = 1, kLineLoad = 2, kStripLoad = 3 };
-
 }  // namespace
 
 TProgramData::TProgramData(TProjectTables& tables) : tables_(&tables) { tables.ResetForNewProject(); }
 
-void TProgramData::SetUnits(int system) {
+void TProgramData::SetUnits(UnitSystem system) {
     system = ClampUnits(system);
     long double length = 1, force = 1;
-    if (Units == kEnglish && system == kSI) {
+    if (Units == UnitSystem::English && system == UnitSystem::SI) {
         length = kInchToMetre;
         force = kPoundToKilonewton;
-    } else if (Units == kSI && system == kEnglish) {
+    } else if (Units == UnitSystem::SI && system == UnitSystem::English) {
         length = kMetreToInch;
         force = kKilonewtonToPound;
     }
@@ -48,11 +46,12 @@ void TProgramData::ConvertMembers(long double b, long double c) {
 // The magnitude column's unit depends on the load type, so the tables leave
 // it alone and the project converts it by type.
 void TProgramData::ConvertSurchargeMagnitudes(long double b, long double c) {
-    TGridTable& table = tables_->SurchargeTable();
+    TGridTable& table = tables_->Surcharges();
     for (int row = 0; row < table.RowCount(); ++row) {
-        const int type = table.Cell(0, row).AsInteger();
+        const int type = table.Cell(TSurchargeColumn::Type, row).AsInteger();
         const long double factor = type == kPointLoad ? c : type == kLineLoad ? c / b : type == kStripLoad ? c / (b * b) : 1;
-        table.Cell(1, row).SetFloat(table.Cell(1, row).AsFloat() * factor);
+        TData magnitude = table.Cell(TSurchargeColumn::Magnitude, row);
+        magnitude.SetFloat(magnitude.AsFloat() * factor);
     }
 }
 

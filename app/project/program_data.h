@@ -3,6 +3,7 @@
 // tables. A new object holds the values of a new project.
 #pragma once
 
+#include "project/control_codes.h"
 #include "project/project_tables.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ public:
     TProjectTables& Tables() const { return *tables_; }
 
     // Converts the project's values and tables to another unit system.
-    void SetUnits(int system);
+    void SetUnits(UnitSystem system);
 
     void MarkModified() { tables_->SetModified(true); }
     void ClearModified() { tables_->SetModified(false); }
@@ -26,7 +27,7 @@ public:
 
     QString FileName = QStringLiteral("NewWall.rw5d");
     QString Title = QStringLiteral("New Wall");
-    int Units = 1;
+    UnitSystem Units = UnitSystem::English;
     int Increments = 0;
     long double IncrementLength = 0;
     long double MaxDeflection = 100;
@@ -45,9 +46,19 @@ public:
     long double LegacyLine = 0;
     long double LegacyStrip = 0;
     long double LegacyWidth = 0;
-    int EarthShape = 2;
-    bool UserEarthPressure = false;
-    int GeneratedEarthPressure = 0;
+    // The earth-pressure option: the choice of the Options menu, from which
+    // the code each section is written with follows.
+    korvex::shared::EarthPressureMode EarthPressure = korvex::shared::EarthPressureMode::Triangular;
+    bool UserEarthPressure() const { return EarthPressure == korvex::shared::EarthPressureMode::UserSpecified; }
+    // Generated from the soil layers, by one of the menu's shapes or by a code
+    // of a file that only readers of a later version know: any code above 1.
+    // The soil records are then written also when p-y generation is off.
+    bool GeneratedEarthPressure() const { return static_cast<int>(EarthPressure) > 1; }
+    // A shape the menu offers for generating earth pressure.
+    bool GeneratedShapeChosen() const {
+        return EarthPressure == korvex::shared::EarthPressureMode::Triangular ||
+               EarthPressure == korvex::shared::EarthPressureMode::Trapezoidal;
+    }
     int GeneratePY = 1;
     bool UseExtPY = false;
     bool UseMEI = false;
@@ -65,11 +76,9 @@ public:
     QString SaveAsSource;
     bool HasMEICount = true;
     bool HasTiebackCount = true;
-    // The codes written in CONTROL, recomputed by the writer.
-    int KEP = 0;
-    int KPY = 0;
-    int MEICount = 0;
-    int TiebackCount = 0;
+    // The codes of CONTROL as the file read or written last holds them; the
+    // writer derives them anew from the options each time.
+    TControlCodes ControlCodes;
     // The continuation code read last (NEXT).
     int NextCode = 0;
 

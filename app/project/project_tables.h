@@ -7,6 +7,7 @@
 
 #include "framework/grid_table.h"
 #include "framework/grid_table_chart.h"
+#include "project/table_columns.h"
 
 #include <QList>
 
@@ -18,19 +19,19 @@ public:
     TProjectTables(const TProjectTables&) = delete;
     TProjectTables& operator=(const TProjectTables&) = delete;
 
-    TGridTable& PileSect() { return pileSect_; }
-    TGridTable& Soillayer() { return soillayer_; }
-    TGridTable& BoundCond() { return boundCond_; }
-    TGridTable& SoilStrength() { return soilStrength_; }
-    TGridTable& TiebackTable1() { return tiebackTable1_; }
-    TGridTable& PYMod() { return pyMod_; }
-    TGridTable& DistLoad() { return distLoad_; }
-    TGridTable& LongDist() { return longDist_; }
-    TGridTable& SurchargeTable() { return surchargeTable_; }
-    TGridTable& NewSoil() { return newSoil_; }
-    TGridTable& LongSoil() { return longSoil_; }
-    TGridTableChart& PYCurves2() { return pyCurves2_; }
-    TGridTableChart& MEICurves2() { return meiCurves2_; }
+    TGridTable& Sections() { return sections_; }
+    TGridTable& Restraints() { return restraints_; }
+    TGridTable& Loads() { return loads_; }
+    TGridTable& Springs() { return springs_; }
+    TGridTable& Tiebacks() { return tiebacks_; }
+    TGridTable& PyModifiers() { return pyModifiers_; }
+    TGridTable& DistributedLoads() { return distributedLoads_; }
+    TGridTable& LongTermDistributedLoads() { return longTermDistributedLoads_; }
+    TGridTable& Surcharges() { return surcharges_; }
+    TGridTable& SoilLayers() { return soilLayers_; }
+    TGridTable& LongTermSoilLayers() { return longTermSoilLayers_; }
+    TGridTableChart& PyCurveSets() { return pyCurveSets_; }
+    TGridTableChart& MomentCurves() { return momentCurves_; }
 
     // The eleven plain project tables and the two chart-backed ones.
     QList<TGridTable*> PlainTables();
@@ -42,7 +43,7 @@ public:
     // Every project table in English units; the plain tables with their
     // minimum number of rows of default values, the chart-backed ones empty.
     void ResetForNewProject();
-    void SetUnits(int system);
+    void SetUnits(UnitSystem system);
     void Empty();
     // Gives every plain table with fewer rows than its minimum that minimum.
     void TopUpToMinimum();
@@ -57,11 +58,13 @@ private:
     void DefineTables();
     void DefineSoilTable(TGridTable& table);
 
-    TGridTable tblClay1_, tblSand1_, tblSilt1_, tblRock1_, tblRock2_;
-    TGridTableChart pyCurve2_, rows2_;
-    TGridTable pileSect_, soillayer_, boundCond_, soilStrength_, tiebackTable1_, pyMod_, distLoad_, longDist_,
-        surchargeTable_, newSoil_, longSoil_;
-    TGridTableChart pyCurves2_, meiCurves2_;
+    // The templates of the sub-tables: a soil layer's parameters, one per
+    // kind of soil, and the points of a p-y curve and of a moment-EI curve.
+    TGridTable clayParameters_, sandParameters_, siltParameters_, strongRockParameters_, weakRockParameters_;
+    TGridTableChart pyCurvePoints_, momentCurvePoints_;
+    TGridTable sections_, restraints_, loads_, springs_, tiebacks_, pyModifiers_, distributedLoads_,
+        longTermDistributedLoads_, surcharges_, soilLayers_, longTermSoilLayers_;
+    TGridTableChart pyCurveSets_, momentCurves_;
     bool modified_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "project/soil_properties.h"
 
+#include "project/table_columns.h"
+
 #include "korvex_shared.h"
 
 namespace korvex::app {
@@ -8,14 +10,20 @@ namespace {
 
 using korvex::shared::SoilType;
 
+static_assert(TClayColumn::UnitWeight == 0 && TSandColumn::UnitWeight == 0 && TSiltColumn::UnitWeight == 0 &&
+              TStrongRockColumn::UnitWeight == 0 && TWeakRockColumn::UnitWeight == 0);
 constexpr TPropertySlot kGamma{0, TSoilConversion::UnitWeight};
 constexpr TPropertySlot kNone{-1};
 
-constexpr TPropertySlots kClay{{kGamma, {1, TSoilConversion::Cohesion}, kNone, {2}, {3}, {4}}};
-constexpr TPropertySlots kSand{{kGamma, kNone, {1}, kNone, {2}, {3}}};
-constexpr TPropertySlots kSilt{{kGamma, {2, TSoilConversion::Cohesion}, {1}, {3}, {4}, {5}}};
-constexpr TPropertySlots kStrongRock{{kGamma, {1}, kNone, kNone, kNone, kNone}};
-constexpr TPropertySlots kWeakRock{{kGamma, {1}, kNone, {2}, {3}, {4}}};
+constexpr TPropertySlots kClay{{kGamma, {TClayColumn::Cohesion, TSoilConversion::Cohesion}, kNone, {TClayColumn::E50},
+                                {TClayColumn::Kpy}, {TClayColumn::EarthCoefficient}}};
+constexpr TPropertySlots kSand{
+    {kGamma, kNone, {TSandColumn::Friction}, kNone, {TSandColumn::Kpy}, {TSandColumn::EarthCoefficient}}};
+constexpr TPropertySlots kSilt{{kGamma, {TSiltColumn::Cohesion, TSoilConversion::Cohesion}, {TSiltColumn::Friction},
+                                {TSiltColumn::E50}, {TSiltColumn::Kpy}, {TSiltColumn::EarthCoefficient}}};
+constexpr TPropertySlots kStrongRock{{kGamma, {TStrongRockColumn::Compressive}, kNone, kNone, kNone, kNone}};
+constexpr TPropertySlots kWeakRock{{kGamma, {TWeakRockColumn::Compressive}, kNone, {TWeakRockColumn::Krm},
+                                    {TWeakRockColumn::Modulus}, {TWeakRockColumn::Rqd}}};
 constexpr TPropertySlots kUnknown{{kNone, kNone, kNone, kNone, kNone, kNone}};
 
 }  // namespace

@@ -15,13 +15,13 @@ namespace {
 
 TGraphPlot& GraphOf(TGraphSet& graphs, TFigureKind kind) {
     switch (kind) {
-    case TFigureKind::Deflection: return graphs.pltDef;
-    case TFigureKind::Moment: return graphs.pltMom;
-    case TFigureKind::Shear: return graphs.pltShear;
+    case TFigureKind::Deflection: return graphs.Deflection;
+    case TFigureKind::Moment: return graphs.Moment;
+    case TFigureKind::Shear: return graphs.Shear;
     case TFigureKind::EarthPressure:
     case TFigureKind::Profile: break;  // a profile is no graph
     }
-    return graphs.pltLD;
+    return graphs.EarthPressure;
 }
 
 }  // namespace

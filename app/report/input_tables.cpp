@@ -13,17 +13,11 @@
 namespace korvex::app {
 namespace {
 
-// The columns of the soil-layer and curve tables the report reads.
-constexpr int kSoilTypeColumn = 0, kLayerBottomColumn = 1, kLayerPropertiesColumn = 2;
-constexpr int kCurveSetPointsColumn = 1;
-constexpr int kMomentCurvePointsColumn = 2;
-constexpr int kSurchargeTypeColumn = 0, kSurchargeMagnitudeColumn = 1;
-
 using TRows = std::vector<std::pair<QString, QString>>;
 
 // Depths and heights are entered in ft under English units and kept in in;
 // under the other systems both are the same unit.
-long double InchesPerDisplayedLength(int units) { return units == kEnglish ? 12 : 1; }
+long double InchesPerDisplayedLength(UnitSystem units) { return units == UnitSystem::English ? 12 : 1; }
 
 QString Number(long double value) { return FormatReal8(value); }
 QString YesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"); }
@@ -31,9 +25,9 @@ QString YesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"
 // How the problem gets its earth pressure, as "Generated, trapezoidal".
 // The long-term problem always takes the triangular shape.
 QString EarthPressureText(const TProgramData& project, bool longTerm) {
-    if (project.UserEarthPressure) return QStringLiteral("Specified by the user (distributed loads)");
-    if (!project.GeneratePY && !project.GeneratedEarthPressure) return QStringLiteral("None");
-    const bool trapezoidal = !longTerm && project.EarthShape == 3;
+    if (project.UserEarthPressure()) return QStringLiteral("Specified by the user (distributed loads)");
+    if (!project.GeneratePY && !project.GeneratedEarthPressure()) return QStringLiteral("None");
+    const bool trapezoidal = !longTerm && project.EarthPressure == korvex::shared::EarthPressureMode::Trapezoidal;
     return trapezoidal ? QStringLiteral("Generated, trapezoidal") : QStringLiteral("Generated, triangular");
 }
 
@@ -49,7 +43,7 @@ private:
         return quantity + QStringLiteral(" (") + Units(token) + QLatin1Char(')');
     }
     long double Displayed(long double inches) const { return inches / InchesPerDisplayedLength(p_.Units); }
-    bool UsesSoilLayers() const { return p_.GeneratePY || (!p_.UserEarthPressure && p_.GeneratedEarthPressure); }
+    bool UsesSoilLayers() const { return p_.GeneratePY || p_.GeneratedEarthPressure(); }
 
     void Add(TReportTable table) { tables_.push_back(std::move(table)); }
     void Wall();
@@ -69,24 +63,24 @@ private:
 
 std::vector<TReportTable> TInputTables::Make() {
     Wall();
-    Add(TableText(t_.PileSect(), t_.PileSect().Caption()));
+    Add(TableText(t_.Sections(), t_.Sections().Caption()));
     Configuration();
     EarthPressure();
     Options();
     if (UsesSoilLayers()) {
-        SoilLayers(t_.NewSoil(), t_.NewSoil().Caption());
-        if (p_.LongTerm) SoilLayers(t_.LongSoil(), t_.LongSoil().Caption());
+        SoilLayers(t_.SoilLayers(), t_.SoilLayers().Caption());
+        if (p_.LongTerm) SoilLayers(t_.LongTermSoilLayers(), t_.LongTermSoilLayers().Caption());
     }
-    if (p_.UserEarthPressure) {
-        Add(TableText(t_.DistLoad(), t_.DistLoad().Caption()));
-        if (p_.LongTerm) Add(TableText(t_.LongDist(), t_.LongDist().Caption()));
+    if (p_.UserEarthPressure()) {
+        Add(TableText(t_.DistributedLoads(), t_.DistributedLoads().Caption()));
+        if (p_.LongTerm) Add(TableText(t_.LongTermDistributedLoads(), t_.LongTermDistributedLoads().Caption()));
     }
     if (p_.UseSurcharge && UsesSoilLayers()) Surcharges();
-    if (p_.UseTiebacks) Add(TableText(t_.TiebackTable1(), t_.TiebackTable1().Caption()));
-    if (p_.UseLoads) Add(TableText(t_.BoundCond(), t_.BoundCond().Caption()));
-    if (p_.UseSprings) Add(TableText(t_.SoilStrength(), t_.SoilStrength().Caption()));
-    if (p_.UseRestraints) Add(TableText(t_.Soillayer(), t_.Soillayer().Caption()));
-    if (p_.UsePYMod) Add(TableText(t_.PYMod(), t_.PYMod().Caption()));
+    if (p_.UseTiebacks) Add(TableText(t_.Tiebacks(), t_.Tiebacks().Caption()));
+    if (p_.UseLoads) Add(TableText(t_.Loads(), t_.Loads().Caption()));
+    if (p_.UseSprings) Add(TableText(t_.Springs(), t_.Springs().Caption()));
+    if (p_.UseRestraints) Add(TableText(t_.Restraints(), t_.Restraints().Caption()));
+    if (p_.UsePYMod) Add(TableText(t_.PyModifiers(), t_.PyModifiers().Caption()));
     if (p_.UseExtPY) CurveSets();
     if (p_.UseMEI) MomentCurves();
     return std::move(tables_);
@@ -124,7 +118,7 @@ void TInputTables::Configuration() {
 void TInputTables::EarthPressure() {
     TRows rows{{QStringLiteral("Earth Pressure"), EarthPressureText(p_, false)}};
     if (p_.LongTerm) rows.push_back({QStringLiteral("Earth Pressure (Long-Term)"), EarthPressureText(p_, true)});
-    if (UsesSoilLayers() && !p_.UserEarthPressure) {
+    if (UsesSoilLayers() && !p_.UserEarthPressure()) {
         const long double perArea = InchesPerDisplayedLength(p_.Units) * InchesPerDisplayedLength(p_.Units);
         rows.push_back({WithUnits(QStringLiteral("Uniform Distributed Load at the Top of Backfill Side"), "F/L2^2"),
                         Number(p_.UniformLoad * perArea)});
@@ -143,15 +137,15 @@ void TInputTables::Options() {
     Add(ValueTable(QStringLiteral("Analysis Options"),
                    {{QStringLiteral("Analysis"), AnalysisName(p_.StageCount, p_.LongTerm)},
                     {QStringLiteral("Generate p-y Curves from the Soil Layers"), YesNo(p_.GeneratePY)},
-                    {QStringLiteral("User-Specified p-y Curves (External)"), count(p_.UseExtPY, t_.PYCurves2(), "set")},
-                    {QStringLiteral("External p-y Modification Factors"), count(p_.UsePYMod, t_.PYMod(), "depth")},
+                    {QStringLiteral("User-Specified p-y Curves (External)"), count(p_.UseExtPY, t_.PyCurveSets(), "set")},
+                    {QStringLiteral("External p-y Modification Factors"), count(p_.UsePYMod, t_.PyModifiers(), "depth")},
                     {QStringLiteral("Additional Surcharge Loads"),
-                     count(p_.UseSurcharge && UsesSoilLayers(), t_.SurchargeTable(), "load")},
-                    {QStringLiteral("Tiebacks (Ground Anchors)"), count(p_.UseTiebacks, t_.TiebackTable1(), "row")},
-                    {QStringLiteral("Concentrated Loads on the Wall"), count(p_.UseLoads, t_.BoundCond(), "line")},
-                    {QStringLiteral("Lateral Springs and Rotational Restraints"), count(p_.UseSprings, t_.SoilStrength(), "line")},
-                    {QStringLiteral("Restraints on Deflection or Slope"), count(p_.UseRestraints, t_.Soillayer(), "node")},
-                    {QStringLiteral("Nonlinear Moment vs EI Curves"), count(p_.UseMEI, t_.MEICurves2(), "curve")}}));
+                     count(p_.UseSurcharge && UsesSoilLayers(), t_.Surcharges(), "load")},
+                    {QStringLiteral("Tiebacks (Ground Anchors)"), count(p_.UseTiebacks, t_.Tiebacks(), "row")},
+                    {QStringLiteral("Concentrated Loads on the Wall"), count(p_.UseLoads, t_.Loads(), "line")},
+                    {QStringLiteral("Lateral Springs and Rotational Restraints"), count(p_.UseSprings, t_.Springs(), "line")},
+                    {QStringLiteral("Restraints on Deflection or Slope"), count(p_.UseRestraints, t_.Restraints(), "node")},
+                    {QStringLiteral("Nonlinear Moment vs EI Curves"), count(p_.UseMEI, t_.MomentCurves(), "curve")}}));
 }
 
 // The layers with their top and bottom, then their properties.
@@ -163,8 +157,9 @@ void TInputTables::SoilLayers(const TGridTable& layers, const QString& caption) 
                     {QStringLiteral("Bottom"), depth}};
     long double top = 0;
     for (int row = 0; row < layers.RowCount(); ++row) {
-        const long double bottom = layers.Cell(kLayerBottomColumn, row).AsFloat();
-        table.Rows.push_back({QString::number(row + 1), CellText(layers, kSoilTypeColumn, row), Number(top), Number(bottom)});
+        const long double bottom = layers.Cell(TSoilLayerColumn::Bottom, row).AsFloat();
+        table.Rows.push_back(
+            {QString::number(row + 1), CellText(layers, TSoilLayerColumn::Type, row), Number(top), Number(bottom)});
         top = bottom;
     }
     Add(table);
@@ -176,14 +171,14 @@ void TInputTables::SoilLayers(const TGridTable& layers, const QString& caption) 
 void TInputTables::SoilProperties(const TGridTable& layers, const QString& caption) {
     std::map<int, TReportTable> byType;
     for (int row = 0; row < layers.RowCount(); ++row) {
-        const TGridTable* properties = layers.Cell(kLayerPropertiesColumn, row).AsTable();
+        const TGridTable* properties = layers.Cell(TSoilLayerColumn::Parameters, row).AsTable();
         if (!properties) continue;
         const TReportTable values = TableText(*properties, {}, true);
-        const int type = layers.Cell(kSoilTypeColumn, row).AsInteger();
+        const int type = layers.Cell(TSoilLayerColumn::Type, row).AsInteger();
         auto [entry, fresh] = byType.try_emplace(type);
         TReportTable& table = entry->second;
         if (fresh) {
-            table.Caption = caption + QStringLiteral(": ") + CellText(layers, kSoilTypeColumn, row);
+            table.Caption = caption + QStringLiteral(": ") + CellText(layers, TSoilLayerColumn::Type, row);
             table.Header = values.Header;
             table.Header.insert(table.Header.begin(), {QStringLiteral("Layer")});
         }
@@ -198,14 +193,15 @@ void TInputTables::SoilProperties(const TGridTable& layers, const QString& capti
 // The magnitude's unit follows the load type: a force, a force per length
 // or a force per area.
 void TInputTables::Surcharges() {
-    const TGridTable& loads = t_.SurchargeTable();
+    const TGridTable& loads = t_.Surcharges();
     TReportTable table = TableText(loads, loads.Caption());
-    table.Header[kSurchargeMagnitudeColumn] = {QStringLiteral("Load Magnitude")};
-    table.Header.insert(table.Header.begin() + kSurchargeMagnitudeColumn + 1, {QStringLiteral("Unit")});
+    table.Header[TSurchargeColumn::Magnitude] = {QStringLiteral("Load Magnitude")};
+    table.Header.insert(table.Header.begin() + TSurchargeColumn::Magnitude + 1, {QStringLiteral("Unit")});
     static const char* const kMagnitudeUnits[] = {"F", "F/L", "F/L^2"};
     for (int row = 0; row < loads.RowCount(); ++row) {
-        const int type = std::clamp(loads.Cell(kSurchargeTypeColumn, row).AsInteger(), 1, 3);
-        table.Rows[row].insert(kSurchargeMagnitudeColumn + 1, Units(kMagnitudeUnits[type - 1]));
+        const int type =
+            std::clamp(loads.Cell(TSurchargeColumn::Type, row).AsInteger(), int(kPointLoad), int(kStripLoad));
+        table.Rows[row].insert(TSurchargeColumn::Magnitude + 1, Units(kMagnitudeUnits[type - kPointLoad]));
     }
     Add(table);
 }
@@ -213,12 +209,14 @@ void TInputTables::Surcharges() {
 // The sets with their nodes, multipliers and point counts; their points
 // are echoed in the text report.
 void TInputTables::CurveSets() {
-    const TGridTable& sets = t_.PYCurves2();
+    const TGridTable& sets = t_.PyCurveSets();
+    // The report leaves out the column of the points' table; their count
+    // stands in its place.
     TReportTable table = TableText(sets, sets.Caption());
-    table.Header.insert(table.Header.begin() + 1, {QStringLiteral("Points")});
+    table.Header.insert(table.Header.begin() + TPyCurveSetColumn::Points, {QStringLiteral("Points")});
     for (int row = 0; row < sets.RowCount(); ++row) {
-        const TGridTable* points = sets.Cell(kCurveSetPointsColumn, row).AsTable();
-        table.Rows[row].insert(1, QString::number(points ? points->RowCount() : 0));
+        const TGridTable* points = sets.Cell(TPyCurveSetColumn::Points, row).AsTable();
+        table.Rows[row].insert(TPyCurveSetColumn::Points, QString::number(points ? points->RowCount() : 0));
     }
     table.Note = QStringLiteral("The points of every curve are listed in the text report (appendix).");
     Add(table);
@@ -226,13 +224,14 @@ void TInputTables::CurveSets() {
 
 // The node ranges of the curves, then each curve's moment and EI pairs.
 void TInputTables::MomentCurves() {
-    const TGridTable& curves = t_.MEICurves2();
+    const TGridTable& curves = t_.MomentCurves();
     Add(TableText(curves, curves.Caption()));
     for (int row = 0; row < curves.RowCount(); ++row) {
-        const TGridTable* points = curves.Cell(kMomentCurvePointsColumn, row).AsTable();
+        const TGridTable* points = curves.Cell(TMomentCurveColumn::Points, row).AsTable();
         if (!points) continue;
         const QString caption = QStringLiteral("%1, Nodes %2 to %3")
-                                    .arg(points->Caption(), CellText(curves, 0, row), CellText(curves, 1, row));
+                                    .arg(points->Caption(), CellText(curves, TMomentCurveColumn::From, row),
+                                         CellText(curves, TMomentCurveColumn::To, row));
         Add(TableText(*points, caption));
     }
 }

@@ -11,7 +11,7 @@ constexpr double kTitleBlockGap = 14;
 
 }  // namespace
 
-TPaper DefaultPaper(int units) { return units == kEnglish ? TPaper::Letter : TPaper::A4; }
+TPaper DefaultPaper(UnitSystem units) { return units == UnitSystem::English ? TPaper::Letter : TPaper::A4; }
 
 std::optional<TPaper> PaperNamed(const QString& name) {
     if (name.compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0) return TPaper::A4;

@@ -3,6 +3,8 @@
 // the content below it. Sizes in points (1/72 in).
 #pragma once
 
+#include "framework/unit_tokens.h"
+
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -14,7 +16,7 @@ enum class TPaper { A4, Letter };
 
 // Letter for a project in English units; A4 for SI and for other
 // consistent units, which are used where the metric paper sizes are.
-TPaper DefaultPaper(int units);
+TPaper DefaultPaper(UnitSystem units);
 // "a4" or "letter", as the command line names them; none for another word.
 std::optional<TPaper> PaperNamed(const QString& name);
 

@@ -11,9 +11,9 @@ const QStringList kSections{QStringLiteral("1 Input"), QStringLiteral("2 Results
                             QStringLiteral("Appendix A: Report of the Analysis")};
 constexpr int kProfilesPerPage = 2;
 
-QString UnitSystemText(int units) {
-    if (units == kEnglish) return QStringLiteral("English (lbs, in)");
-    if (units == kSI) return QStringLiteral("SI (kN, m)");
+QString UnitSystemText(UnitSystem units) {
+    if (units == UnitSystem::English) return QStringLiteral("English (lbs, in)");
+    if (units == UnitSystem::SI) return QStringLiteral("SI (kN, m)");
     return QStringLiteral("Other consistent units (F, L)");
 }
 

@@ -4,6 +4,7 @@
 // engine's report of the run as an appendix, each problem on new pages.
 #pragma once
 
+#include "framework/unit_tokens.h"
 #include "report/problem_outcome.h"
 #include "report/report_blocks.h"
 
@@ -15,7 +16,7 @@ struct TReportContent {
     QString Title;
     QString File;
     QString RunDate;
-    int Units = 1;
+    UnitSystem Units = UnitSystem::English;
     int StageCount = 1;  // 1 for a project without stages
     bool LongTerm = false;
     // One entry per stage of a staged project, else one for the project.

@@ -30,9 +30,9 @@ QString ReportNumber(long double value) {
     return FormatGeneral(Rounded(value), kLargestFixedDigits, kSmallestFixedExponent);
 }
 
-TResultUnits ResultUnits(int units) {
-    if (units == kEnglish) return {QStringLiteral("in"), QStringLiteral("lbs")};
-    if (units == kSI) return {QStringLiteral("m"), QStringLiteral("kN")};
+TResultUnits ResultUnits(UnitSystem units) {
+    if (units == UnitSystem::English) return {QStringLiteral("in"), QStringLiteral("lbs")};
+    if (units == UnitSystem::SI) return {QStringLiteral("m"), QStringLiteral("kN")};
     return {QStringLiteral("L"), QStringLiteral("F")};
 }
 

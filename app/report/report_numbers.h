@@ -4,6 +4,8 @@
 // lbs-in read as such, not in powers of ten).
 #pragma once
 
+#include "framework/unit_tokens.h"
+
 #include <QString>
 
 namespace korvex::app {
@@ -18,6 +20,6 @@ struct TResultUnits {
     QString Moment() const { return Force + QLatin1Char('-') + Length; }
 };
 
-TResultUnits ResultUnits(int units);
+TResultUnits ResultUnits(UnitSystem units);
 
 }  // namespace korvex::app

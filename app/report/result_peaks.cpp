@@ -12,7 +12,9 @@ struct TReportScale {
     long double force = 1;
 };
 
-TReportScale ScaleOf(int units) { return units == kEnglish ? TReportScale{12, 1000} : TReportScale{}; }
+TReportScale ScaleOf(UnitSystem units) {
+    return units == UnitSystem::English ? TReportScale{12, 1000} : TReportScale{};
+}
 
 long double ValueOf(const TResultRow& row, TResultQuantity q, const TReportScale& scale) {
     switch (q) {
@@ -25,7 +27,7 @@ long double ValueOf(const TResultRow& row, TResultQuantity q, const TReportScale
 
 }  // namespace
 
-TPeaks ProblemPeaks(const TProblemResults& results, int units, int problem) {
+TPeaks ProblemPeaks(const TProblemResults& results, UnitSystem units, int problem) {
     TPeaks peaks{};
     const TReportScale scale = ScaleOf(units);
     for (TResultQuantity q : kResultQuantities) {

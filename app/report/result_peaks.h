@@ -5,6 +5,7 @@
 // Values are in the units of the engine's report: in and lbs, m and kN.
 #pragma once
 
+#include "framework/unit_tokens.h"
 #include "graphics/problem_results.h"
 
 #include <array>
@@ -32,7 +33,7 @@ using TPeaks = std::array<TPeakPair, 3>;  // by TResultQuantity
 inline const TPeakPair& PeaksOf(const TPeaks& peaks, TResultQuantity q) { return peaks[static_cast<std::size_t>(q)]; }
 
 // The peaks of one problem's rows; a problem without rows has zero peaks.
-TPeaks ProblemPeaks(const TProblemResults& results, int units, int problem);
+TPeaks ProblemPeaks(const TProblemResults& results, UnitSystem units, int problem);
 
 // The largest of the largest and the smallest of the smallest values over
 // the problems, each with its depth and problem; the first problem wins a tie.

@@ -76,7 +76,7 @@ TReportTable SolutionTable(const TProblemOutcome& outcome) {
     return ValueTable(Titled(outcome.Name, QStringLiteral("Solution")), rows);
 }
 
-std::vector<TReportTable> ValueTables(const TProblemOutcome& outcome, int units, const QString& title) {
+std::vector<TReportTable> ValueTables(const TProblemOutcome& outcome, UnitSystem units, const QString& title) {
     const TResultUnits u = ResultUnits(units);
     std::vector<TReportTable> tables{
         PeakTable(Titled(title, QStringLiteral("Largest and Smallest Values")), outcome.Peaks, u, nullptr)};
@@ -87,7 +87,7 @@ std::vector<TReportTable> ValueTables(const TProblemOutcome& outcome, int units,
     return tables;
 }
 
-std::vector<TReportTable> EnvelopeTables(const std::vector<TProblemOutcome>& outcomes, int units,
+std::vector<TReportTable> EnvelopeTables(const std::vector<TProblemOutcome>& outcomes, UnitSystem units,
                                          const QString& title) {
     const TResultUnits u = ResultUnits(units);
     std::vector<TPeaks> peaks;

@@ -35,10 +35,6 @@ void ReadProblemLine(const QString& line, TProblemFacts& problem) {
         problem.Warnings << Words(line);
 }
 
-bool IsDataError(const QString& line) {
-    return line.startsWith(QLatin1String("     ERROR")) || line.startsWith(QLatin1String("     TOO MUCH DATA"));
-}
-
 // The stop of the earth-pressure generation when a layer's subdivision
 // overflows the layer table: a message of two lines, which ends the run as a
 // data error does.
@@ -47,6 +43,10 @@ bool IsSubdivisionStop(const QString& line) {
 }
 
 }  // namespace
+
+bool IsDataError(const QString& line) {
+    return line.startsWith(QLatin1String("     ERROR")) || line.startsWith(QLatin1String("     TOO MUCH DATA"));
+}
 
 bool TProblemFacts::Closed() const {
     for (const QString& warning : Warnings)

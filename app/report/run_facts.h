@@ -28,5 +28,7 @@ struct TRunFacts {
 // The lines of a report as read from its file (Latin-1, CR LF or LF).
 TRunFacts ReadRunFacts(const QStringList& reportLines);
 QStringList ReportLines(const QByteArray& reportText);
+// A line of the report that tells the data error which ended the run.
+bool IsDataError(const QString& reportLine);
 
 }  // namespace korvex::app

@@ -24,8 +24,8 @@ constexpr int kTitleLength = 80;
 
 // Depths held in inches are shown in feet, loads held per square inch per
 // square foot, under English units; other systems show values as held.
-long double FeetFactor(int units) { return units == kEnglish ? 12 : 1; }
-long double SquareFeetFactor(int units) { return units == kEnglish ? 144 : 1; }
+long double FeetFactor(UnitSystem units) { return units == UnitSystem::English ? 12 : 1; }
+long double SquareFeetFactor(UnitSystem units) { return units == UnitSystem::English ? 144 : 1; }
 
 // Keeps the title on one line of at most 80 characters.
 void LimitTitle(QPlainTextEdit* text) {
@@ -70,7 +70,7 @@ TWallPropertiesForm::TWallPropertiesForm(TProgramData& project, TOpenTable openT
     auto* layout = new QFormLayout(this);
     increments_ = AddField(layout, QStringLiteral("&Increments (nodes)"), {}, {1, 300, true});
     layout->addRow(Note(QStringLiteral("Wall Stiffness (EI)"), this),
-                   AddTableButton(QStringLiteral("Enter Section Data"), project.Tables().PileSect()));
+                   AddTableButton(QStringLiteral("Enter Section Data"), project.Tables().Sections()));
     // Lengths and widths of the wall cannot be negative.
     length_ = AddField(layout, QStringLiteral("Increment Length"), QStringLiteral("L"), {.min = 0});
     height_ = AddField(layout, QStringLiteral("Free Height of Wall"), QStringLiteral("L2"), {});
@@ -152,7 +152,7 @@ void TWallConfigurationForm::ShowValues() {
 }
 
 void TWallConfigurationForm::UpdateEarthPressureFields() {
-    const bool generated = project_.EarthShape == 2 || project_.EarthShape == 3;
+    const bool generated = project_.GeneratedShapeChosen();
     for (TNumberField* field : {uniformLoad_, slope_, factor_}) field->setEnabled(generated);
 }
 

@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,15 +21,17 @@ namespace korvex::app {
 
 TMainForm::TMainForm(std::unique_ptr<TUserPrompts> prompts, TWindowFactories factories, QWidget* parent)
     : QMainWindow(parent),
-      project_(std::make_unique<TProgramData>(tables_)),
+      editor_([this](const QString& message) { prompts_->Information(message); }),
       prompts_(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
       browser_(std::make_unique<TDesktopBrowser>([this](const QUrl& page) { BrowserFailed(page); })),
       factories_(std::move(factories)),
       programFolder_(QCoreApplication::applicationDirPath()),
-      mdi_(new QMdiArea(this)) {
+      mdi_(new QMdiArea(this)),
+      stageStatus_(new QLabel(this)) {
     setCentralWidget(mdi_);
     setAcceptDrops(true);
-    statusBar();
+    stageStatus_->setObjectName(QStringLiteral("StageStatus"));
+    statusBar()->addWidget(stageStatus_);
     connect(&graphs_, &TGraphSet::information, this, [this](const QString& text) { prompts_->Information(text); });
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveChildChanged);
     CreateMenus();
@@ -54,15 +57,18 @@ void TMainForm::StartUp(const QString& commandLineFile) {
 }
 
 void TMainForm::UpdateCaption() {
-    setWindowTitle(QStringLiteral("KORVEX 2015.5.21 - ") + DisplayName(project_->FileName));
+    setWindowTitle(QStringLiteral("KORVEX 2015.5.21 - ") + DisplayName(Project().FileName));
 }
 
 void TMainForm::UpdateStageDisplay() {
-    const bool staged = project_->StageCount > 1;
-    statusBar()->showMessage(
-        staged ? QStringLiteral("Construction Stage Number: ") + QString::number(project_->CurrentStage) : QString());
+    const bool staged = Project().StageCount > 1;
+    ShowStageNumber(staged ? Project().CurrentStage : 0);
     stageMenu_->menuAction()->setVisible(staged);
     UpdateStageButtons();
+}
+
+void TMainForm::ShowStageNumber(int stage) {
+    stageStatus_->setText(stage > 0 ? QStringLiteral("Construction Stage Number: ") + QString::number(stage) : QString());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -1,11 +1,13 @@
 // TMainForm: the application's main window. A multiple-document frame that
-// owns the project tables, the current project and the result graphs, and
-// runs every command: files, option switches, data entry, the analysis run,
-// graphs and help.
+// owns the project tables, the editor of the current project and the result
+// graphs, and runs every command: files, option switches, data entry, the
+// analysis run, graphs and help. The edits of the project itself, stages
+// included, are the editor's; the window keeps its windows in step.
 #pragma once
 
 #include "graphics/graph_set.h"
 #include "project/data_file_format.h"
+#include "project/project_editor.h"
 #include "project/project_tables.h"
 #include "shell/data_form.h"
 #include "shell/help/web_browser.h"
@@ -20,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -48,7 +51,7 @@ public:
     // The browser that shows the user's guide and the update page.
     void SetWebBrowser(std::unique_ptr<TWebBrowser> browser) { browser_ = std::move(browser); }
 
-    TProgramData& Project() { return *project_; }
+    TProgramData& Project() { return editor_.Project(); }
     TGraphSet& Graphs() { return graphs_; }
     bool ResultsAvailable() const { return resultsAvailable_; }
     const TRecentFiles& RecentFiles() const { return recent_; }
@@ -98,10 +101,7 @@ private:
     void UpdateCurrentStage();
     void CopyPreviousStage();
     void StagedDialog(bool modal);
-    bool WriteCurrentStage();
-    void LoadCurrentStage();
     void ApplyStageCount(int count);
-    void WriteEveryStage(int oldCount);
     void UpdateStageButtons();
     // main_form_view3d.cpp
     T3DForm* View3D() const;
@@ -113,21 +113,24 @@ private:
     // main_form_file.cpp
     bool AskToSaveChanges();
     void NewProject();
-    void ReplaceProject(std::unique_ptr<TProgramData> project);
+    // The results and graph settings of the project before go with it.
+    void ForgetResults();
     void AfterProjectChange();
     // Tells that the file could not be read, and why.
     void ShowUnreadFile(const QString& fileName, const QString& reason);
     void AddRecentFile(const QString& fileName);
-    bool WriteProjectFile();
     void ReadSettings();
     void WriteSettings();
     void UpdateCaption();
     void UpdateStageDisplay();
+    // The stage number in the status bar; none for 0.
+    void ShowStageNumber(int stage);
     // main_form_options.cpp
     void SwitchOption(bool TProgramData::*option, TGridTable* table);
     void GeneratePYClick();
-    void SetEarthShape(int shape);
-    void SetUnits(int system);
+    void ChooseEarthPressure(korvex::shared::EarthPressureMode mode);
+    void ShowEarthPressureFields();
+    void SetUnits(UnitSystem system);
     void LongTermClick();
     // main_form_data.cpp
     // How a child window opens: at the size its content needs, over two
@@ -165,8 +168,7 @@ private:
     void ShowProfile();
     void ExportGraphs();
 
-    TProjectTables tables_;
-    std::unique_ptr<TProgramData> project_;
+    TProjectEditor editor_;
     TGraphSet graphs_;
     std::unique_ptr<TUserPrompts> prompts_;
     std::unique_ptr<TWebBrowser> browser_;
@@ -175,6 +177,9 @@ private:
     bool resultsAvailable_ = false;
     QString programFolder_;
     QMdiArea* mdi_;
+    // The stage on display, in the status bar; a label, so that the status
+    // tips of menus and buttons pass over it without wiping it out.
+    QLabel* stageStatus_;
     QHash<QString, QPointer<QMdiSubWindow>> children_;
     QHash<QString, QAction*> actions_;
     QPointer<QMdiSubWindow> lastActive_;

@@ -140,22 +140,23 @@ void TMainForm::CloseDataWindows() {
 }
 
 void TMainForm::TitleClick() {
-    ShowDataForm(QStringLiteral("Title"), [this] { return new TTitleForm(*project_); });
+    ShowDataForm(QStringLiteral("Title"), [this] { return new TTitleForm(Project()); });
 }
 
 void TMainForm::WallPropertiesClick() {
-    ShowDataForm(QStringLiteral("WallProperties"), [this] { return new TWallPropertiesForm(*project_, TableOpener()); });
+    ShowDataForm(QStringLiteral("WallProperties"),
+                 [this] { return new TWallPropertiesForm(Project(), TableOpener()); });
 }
 
 void TMainForm::WallConfigurationClick() {
-    ShowDataForm(QStringLiteral("WallConfiguration"), [this] { return new TWallConfigurationForm(*project_); });
+    ShowDataForm(QStringLiteral("WallConfiguration"), [this] { return new TWallConfigurationForm(Project()); });
 }
 
 void TMainForm::LoadsClick() {
     ShowDataForm(QStringLiteral("Loads"), [this] {
-        auto* form = new TOptionTableForm(*project_, TableOpener(), &TProgramData::UseLoads,
+        auto* form = new TOptionTableForm(Project(), TableOpener(), &TProgramData::UseLoads,
                                           QStringLiteral("Apply &Concentrated Loads"),
-                                          QStringLiteral("&Edit Concentrated Loads"), tables_.BoundCond());
+                                          QStringLiteral("&Edit Concentrated Loads"), editor_.Tables().Loads());
         form->setWindowTitle(QStringLiteral("Concentrated Loads"));
         connect(form, &TOptionTableForm::optionCleared, this, &TMainForm::CloseTableWindow);
         return form;
@@ -164,9 +165,9 @@ void TMainForm::LoadsClick() {
 
 void TMainForm::SpringsClick() {
     ShowDataForm(QStringLiteral("Springs"), [this] {
-        auto* form = new TOptionTableForm(*project_, TableOpener(), &TProgramData::UseSprings,
+        auto* form = new TOptionTableForm(Project(), TableOpener(), &TProgramData::UseSprings,
                                           QStringLiteral("&Lateral and Rotational Springs"),
-                                          QStringLiteral("&Edit Spring Stiffness"), tables_.SoilStrength());
+                                          QStringLiteral("&Edit Spring Stiffness"), editor_.Tables().Springs());
         form->setWindowTitle(QStringLiteral("Lateral & Rotational Springs"));
         connect(form, &TOptionTableForm::optionCleared, this, &TMainForm::CloseTableWindow);
         return form;
@@ -175,8 +176,8 @@ void TMainForm::SpringsClick() {
 
 void TMainForm::TiebackClick() {
     ShowDataForm(QStringLiteral("Tieback"), [this] {
-        auto* form = new TTableButtonForm(*project_, TableOpener(), QStringLiteral("&Enter Tieback data"),
-                                          tables_.TiebackTable1());
+        auto* form = new TTableButtonForm(Project(), TableOpener(), QStringLiteral("&Enter Tieback data"),
+                                          editor_.Tables().Tiebacks());
         form->setWindowTitle(QStringLiteral("Tieback (Ground Anchor)"));
         return form;
     });
@@ -184,15 +185,15 @@ void TMainForm::TiebackClick() {
 
 void TMainForm::SurchargeClick() {
     ShowDataForm(QStringLiteral("Surcharge"), [this] {
-        auto* form = new TTableButtonForm(*project_, TableOpener(), QStringLiteral("&Edit Surcharge Loads"),
-                                          tables_.SurchargeTable());
+        auto* form = new TTableButtonForm(Project(), TableOpener(), QStringLiteral("&Edit Surcharge Loads"),
+                                          editor_.Tables().Surcharges());
         form->setWindowTitle(QStringLiteral("Additional Surcharge"));
         return form;
     });
 }
 
 void TMainForm::OptionsClick() {
-    ShowDataForm(QStringLiteral("Options"), [this] { return new TOptionsForm(*project_, EditorPath); });
+    ShowDataForm(QStringLiteral("Options"), [this] { return new TOptionsForm(Project(), EditorPath); });
 }
 
 }  // namespace korvex::app

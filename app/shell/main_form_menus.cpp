@@ -17,6 +17,8 @@
 
 namespace korvex::app {
 
+using korvex::shared::EarthPressureMode;
+
 QAction* TMainForm::Act(const char* name, const QString& text, void (TMainForm::*slot)(), const QKeySequence& key) {
     auto* action = new QAction(text, this);
     action->setObjectName(QLatin1String(name));
@@ -84,7 +86,7 @@ void TMainForm::UpdateFileMenu() {
 
 void TMainForm::CreateDataMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Da&ta"));
-    TProjectTables& t = tables_;
+    TProjectTables& t = editor_.Tables();
     menu->addAction(Act("DataTitle", QStringLiteral("&Title"), &TMainForm::TitleClick));
     menu->addAction(Act("DataWallProperties", QStringLiteral("Wall &Properties"), &TMainForm::WallPropertiesClick));
     menu->addAction(Act("DataWallConfiguration", QStringLiteral("&Wall Configuration"), &TMainForm::WallConfigurationClick));
@@ -93,22 +95,22 @@ void TMainForm::CreateDataMenu() {
         connect(action, &QAction::triggered, this, [this, &table] { ShowTable(table); });
         into->addAction(action);
     };
-    tableItem(menu, "DataSoil", QStringLiteral("&Soil Layer Data"), t.NewSoil());
+    tableItem(menu, "DataSoil", QStringLiteral("&Soil Layer Data"), t.SoilLayers());
     soilMenu_ = menu->addMenu(QStringLiteral("&Soil Layer Data"));
-    tableItem(soilMenu_, "DataSoilShort", QStringLiteral("Short-Term"), t.NewSoil());
-    tableItem(soilMenu_, "DataSoilLong", QStringLiteral("Long-Term"), t.LongSoil());
-    tableItem(menu, "DataDist", QStringLiteral("&Distributed Active Earth Pressure"), t.DistLoad());
+    tableItem(soilMenu_, "DataSoilShort", QStringLiteral("Short-Term"), t.SoilLayers());
+    tableItem(soilMenu_, "DataSoilLong", QStringLiteral("Long-Term"), t.LongTermSoilLayers());
+    tableItem(menu, "DataDist", QStringLiteral("&Distributed Active Earth Pressure"), t.DistributedLoads());
     distMenu_ = menu->addMenu(QStringLiteral("&Distributed Active Earth Pressure"));
-    tableItem(distMenu_, "DataDistShort", QStringLiteral("Short-Term"), t.DistLoad());
-    tableItem(distMenu_, "DataDistLong", QStringLiteral("Long-Term"), t.LongDist());
+    tableItem(distMenu_, "DataDistShort", QStringLiteral("Short-Term"), t.DistributedLoads());
+    tableItem(distMenu_, "DataDistLong", QStringLiteral("Long-Term"), t.LongTermDistributedLoads());
     menu->addAction(Act("DataSurcharge", QStringLiteral("&Additional Surcharge Loads"), &TMainForm::SurchargeClick));
     menu->addAction(Act("DataLoads", QStringLiteral("&Concentrated Loads on the Wall"), &TMainForm::LoadsClick));
     menu->addAction(Act("DataTieback", QStringLiteral("Tieback (Ground Anchor) Data"), &TMainForm::TiebackClick));
-    tableItem(menu, "DataRestraints", QStringLiteral("&Boundary Condition on Deflection or Slope"), t.Soillayer());
-    tableItem(menu, "DataPYMod", QStringLiteral("Modification &Factors for p-y Curves"), t.PYMod());
-    tableItem(menu, "DataExtPY", QStringLiteral("Sets of &External p-y Curves"), t.PYCurves2());
+    tableItem(menu, "DataRestraints", QStringLiteral("&Boundary Condition on Deflection or Slope"), t.Restraints());
+    tableItem(menu, "DataPYMod", QStringLiteral("Modification &Factors for p-y Curves"), t.PyModifiers());
+    tableItem(menu, "DataExtPY", QStringLiteral("Sets of &External p-y Curves"), t.PyCurveSets());
     menu->addAction(Act("DataSprings", QStringLiteral("&Lateral Springs and Rotational Restraints"), &TMainForm::SpringsClick));
-    tableItem(menu, "DataMEI", QStringLiteral("Sets of Nonlinear Moment vs EI Curves"), t.MEICurves2());
+    tableItem(menu, "DataMEI", QStringLiteral("Sets of Nonlinear Moment vs EI Curves"), t.MomentCurves());
     connect(menu, &QMenu::aboutToShow, this, [this] {
         CommitActiveDataForm();
         UpdateDataMenu();
@@ -116,8 +118,8 @@ void TMainForm::CreateDataMenu() {
 }
 
 void TMainForm::UpdateDataMenu() {
-    const TProgramData& p = *project_;
-    const bool generated = p.GeneratedEarthPressure || p.GeneratePY;
+    const TProgramData& p = Project();
+    const bool generated = p.GeneratedEarthPressure() || p.GeneratePY;
     const bool tables = static_cast<bool>(factories_.table);
     const auto set = [this](const char* name, bool enabled) { actions_[QLatin1String(name)]->setEnabled(enabled); };
     set("DataWallConfiguration", generated);
@@ -126,7 +128,7 @@ void TMainForm::UpdateDataMenu() {
     actions_["DataDist"]->setVisible(!p.LongTerm);
     distMenu_->menuAction()->setVisible(p.LongTerm);
     for (const char* name : {"DataSoil", "DataSoilShort", "DataSoilLong"}) set(name, generated && tables);
-    for (const char* name : {"DataDist", "DataDistShort", "DataDistLong"}) set(name, p.EarthShape == 1 && tables);
+    for (const char* name : {"DataDist", "DataDistShort", "DataDistLong"}) set(name, p.UserEarthPressure() && tables);
     set("DataSurcharge", p.UseSurcharge);
     set("DataLoads", p.UseLoads);
     set("DataTieback", p.UseTiebacks);
@@ -151,11 +153,12 @@ void TMainForm::CreateOptionsMenu() {
         action->setCheckable(true);
         unitGroup->addAction(action);
         units->addAction(action);
-        connect(action, &QAction::triggered, this, [this, i] { SetUnits(i + 1); });
+        connect(action, &QAction::triggered, this, [this, i] { SetUnits(UnitSystem{i + 1}); });
     }
     connect(units, &QMenu::aboutToShow, this, [this] {
-        actions_[QLatin1String(project_->Units == 2 ? "UnitsSI" : project_->Units == 3 ? "UnitsOther" : "UnitsEnglish")]
-            ->setChecked(true);
+        const UnitSystem units = Project().Units;
+        const char* checked = units == UnitSystem::SI ? "UnitsSI" : units == UnitSystem::Other ? "UnitsOther" : "UnitsEnglish";
+        actions_[QLatin1String(checked)]->setChecked(true);
     });
     earthMenu_ = menu->addMenu(QStringLiteral("Earth-Pressure Options"));
     auto* earthGroup = new QActionGroup(this);
@@ -168,21 +171,21 @@ void TMainForm::CreateOptionsMenu() {
         action->setCheckable(true);
         earthGroup->addAction(action);
         earthMenu_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, i] { SetEarthShape(i + 1); });
+        connect(action, &QAction::triggered, this, [this, i] { ChooseEarthPressure(EarthPressureMode{i + 1}); });
     }
     connect(earthMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateEarthPressureMenu);
-    TProjectTables& t = tables_;
+    TProjectTables& t = editor_.Tables();
     QAction* generate = Act("OptGeneratePY", QStringLiteral("Generate &p-y Curves"), &TMainForm::GeneratePYClick);
     generate->setCheckable(true);
     menu->addAction(generate);
-    menu->addAction(Toggle("OptLoads", QStringLiteral("Apply &Concentrated Loads"), &TProgramData::UseLoads, &t.BoundCond()));
+    menu->addAction(Toggle("OptLoads", QStringLiteral("Apply &Concentrated Loads"), &TProgramData::UseLoads, &t.Loads()));
     menu->addAction(Toggle("OptTiebacks", QStringLiteral("Apply Tieback (Ground  Anchor)"), &TProgramData::UseTiebacks, nullptr));
-    menu->addAction(Toggle("OptRestraints", QStringLiteral("Apply &Restraints on Deflection or Slope"), &TProgramData::UseRestraints, &t.Soillayer()));
-    menu->addAction(Toggle("OptExtPY", QStringLiteral("Apply User Specified p-y Curves (&External)"), &TProgramData::UseExtPY, &t.PYCurves2()));
-    menu->addAction(Toggle("OptSprings", QStringLiteral("Apply &Lateral Springs and Rotation Restraints"), &TProgramData::UseSprings, &t.SoilStrength()));
-    menu->addAction(Toggle("OptPYMod", QStringLiteral("Apply External p-y &Modification Factors "), &TProgramData::UsePYMod, &t.PYMod()));
-    menu->addAction(Toggle("OptSurcharge", QStringLiteral("Apply Additional Surcharge Loads"), &TProgramData::UseSurcharge, &t.SurchargeTable()));
-    menu->addAction(Toggle("OptMEI", QStringLiteral("Apply Nonlinear Moment vs EI Curves"), &TProgramData::UseMEI, &t.MEICurves2()));
+    menu->addAction(Toggle("OptRestraints", QStringLiteral("Apply &Restraints on Deflection or Slope"), &TProgramData::UseRestraints, &t.Restraints()));
+    menu->addAction(Toggle("OptExtPY", QStringLiteral("Apply User Specified p-y Curves (&External)"), &TProgramData::UseExtPY, &t.PyCurveSets()));
+    menu->addAction(Toggle("OptSprings", QStringLiteral("Apply &Lateral Springs and Rotation Restraints"), &TProgramData::UseSprings, &t.Springs()));
+    menu->addAction(Toggle("OptPYMod", QStringLiteral("Apply External p-y &Modification Factors "), &TProgramData::UsePYMod, &t.PyModifiers()));
+    menu->addAction(Toggle("OptSurcharge", QStringLiteral("Apply Additional Surcharge Loads"), &TProgramData::UseSurcharge, &t.Surcharges()));
+    menu->addAction(Toggle("OptMEI", QStringLiteral("Apply Nonlinear Moment vs EI Curves"), &TProgramData::UseMEI, &t.MomentCurves()));
     QAction* longTerm = Act("OptLongTerm", QStringLiteral("Conduct Short-Term and Long-Term &Analyses"), &TMainForm::LongTermClick);
     longTerm->setCheckable(true);
     menu->addAction(longTerm);
@@ -196,8 +199,7 @@ void TMainForm::CreateOptionsMenu() {
 
 void TMainForm::UpdateOptionsMenu() {
     CommitActiveDataForm();
-    TProgramData& p = *project_;
-    p.UserEarthPressure = p.EarthShape == 1;
+    TProgramData& p = Project();
     const auto check = [this](const char* name, bool on) { actions_[QLatin1String(name)]->setChecked(on); };
     check("OptGeneratePY", p.GeneratePY != 0);
     check("OptLoads", p.UseLoads);
@@ -207,7 +209,7 @@ void TMainForm::UpdateOptionsMenu() {
     check("OptExtPY", p.UseExtPY);
     check("OptSprings", p.UseSprings);
     check("OptPYMod", p.UsePYMod);
-    const bool generatedShape = p.EarthShape == 2 || p.EarthShape == 3;
+    const bool generatedShape = p.GeneratedShapeChosen();
     actions_["OptSurcharge"]->setEnabled(generatedShape);
     check("OptSurcharge", generatedShape && p.UseSurcharge);
     check("OptMEI", p.UseMEI);
@@ -234,7 +236,7 @@ void TMainForm::CreateStageMenu() {
 
 void TMainForm::UpdateStageMenu() {
     CommitActiveDataForm();
-    const TProgramData& p = *project_;
+    const TProgramData& p = Project();
     const bool staged = p.StageCount > 1;
     for (int stage = 1; stage <= 5; ++stage) {
         auto* action = findChild<QAction*>(QStringLiteral("Stage%1").arg(stage));
@@ -266,14 +268,14 @@ void TMainForm::CreateGraphicsMenu() {
         menu->addAction(action);
     };
     TGraphSet& g = graphs_;
-    graphItem("GraphPY", QStringLiteral("p-&y Curves"), g.pltPY);
-    graphItem("GraphDeflection", QStringLiteral("&Deflection vs Depth"), g.pltDef);
-    graphItem("GraphMoment", QStringLiteral("&Moment vs Depth"), g.pltMom);
-    graphItem("GraphShear", QStringLiteral("&Shear vs Depth"), g.pltShear);
-    graphItem("GraphReaction", QStringLiteral("Net &Reaction vs Depth"), g.pltSoil);
-    graphItem("GraphDMS", QStringLiteral("&Deflection, Moment and Shear"), g.pltDMS);
-    graphItem("GraphPressure", QStringLiteral("Earth &Pressure Distribution"), g.pltLD);
-    graphItem("GraphCombined", QStringLiteral("Earth Pressure Combined"), g.PltCombine);
+    graphItem("GraphPY", QStringLiteral("p-&y Curves"), g.PyCurves);
+    graphItem("GraphDeflection", QStringLiteral("&Deflection vs Depth"), g.Deflection);
+    graphItem("GraphMoment", QStringLiteral("&Moment vs Depth"), g.Moment);
+    graphItem("GraphShear", QStringLiteral("&Shear vs Depth"), g.Shear);
+    graphItem("GraphReaction", QStringLiteral("Net &Reaction vs Depth"), g.NetReaction);
+    graphItem("GraphDMS", QStringLiteral("&Deflection, Moment and Shear"), g.DeflectionMomentShear);
+    graphItem("GraphPressure", QStringLiteral("Earth &Pressure Distribution"), g.EarthPressure);
+    graphItem("GraphCombined", QStringLiteral("Earth Pressure Combined"), g.EarthPressureCombined);
     menu->addAction(Act("GraphExport", QStringLiteral("Export Plots To Excel"), &TMainForm::ExportGraphs));
     connect(menu, &QMenu::aboutToShow, this, &TMainForm::UpdateResultCommands);
 }
@@ -351,7 +353,8 @@ void TMainForm::CreateToolBar() {
     // Unlike its menu item, the button stays enabled whatever the earth-pressure options.
     tool("ToolWallConfiguration", QStringLiteral("Wall Configuration"), &TMainForm::WallConfigurationClick);
     tool("ToolSoilLayers", QStringLiteral("Soil Layers"), nullptr);
-    connect(actions_["ToolSoilLayers"], &QAction::triggered, this, [this] { ShowTable(tables_.NewSoil()); });
+    connect(actions_["ToolSoilLayers"], &QAction::triggered, this,
+            [this] { ShowTable(editor_.Tables().SoilLayers()); });
     bar->addSeparator();
     button("CompRun", QStringLiteral("Run Analysis"));
     tool("ToolStageOption", QStringLiteral("Stage Construction Option"), nullptr);

@@ -1,4 +1,6 @@
-// The option switches of the main window's Options menu.
+// The option switches of the main window's Options menu: the editor
+// changes the project, the window its menus and the windows that show the
+// options.
 #include "project/program_data.h"
 #include "shell/data_forms.h"
 #include "shell/main_form.h"
@@ -7,66 +9,53 @@
 
 namespace korvex::app {
 
+using korvex::shared::EarthPressureMode;
+
 // Switching an option off closes its table's editor; the rows stay in the
 // table until the project is saved.
 void TMainForm::SwitchOption(bool TProgramData::*option, TGridTable* table) {
-    bool& on = (*project_).*option;
-    on = !on;
-    project_->MarkModified();
+    const bool on = editor_.SwitchOption(option);
     if (!on && table) CloseTableWindow(*table);
     UpdateDataMenu();
 }
 
+// A code of a later version shows as the last shape of the menu.
 void TMainForm::UpdateEarthPressureMenu() {
-    TProgramData& p = *project_;
-    const bool generating = p.GeneratePY != 0;
+    const bool generating = Project().GeneratePY != 0;
     actions_["EarthTriangular"]->setEnabled(generating);
     actions_["EarthTrapezoidal"]->setEnabled(generating);
-    if (!generating) {
-        p.EarthShape = 1;
-        p.UseSurcharge = false;
-    }
-    if (p.EarthShape == 0) p.EarthShape = 1;
+    const EarthPressureMode choice = editor_.SettleEarthPressure();
     const char* names[] = {"EarthUser", "EarthTriangular", "EarthTrapezoidal"};
-    actions_[QLatin1String(names[std::clamp(p.EarthShape, 1, 3) - 1])]->setChecked(true);
-    p.UserEarthPressure = p.EarthShape == 1;
+    actions_[QLatin1String(names[std::clamp(static_cast<int>(choice), 1, 3) - 1])]->setChecked(true);
 }
 
-void TMainForm::SetEarthShape(int shape) {
-    TProgramData& p = *project_;
-    p.EarthShape = shape;
-    p.UserEarthPressure = shape == 1;
-    if (shape == 1) p.UseSurcharge = false;
-    p.MarkModified();
-    if (QMdiSubWindow* window = children_.value(QStringLiteral("WallConfiguration")))
-        static_cast<TWallConfigurationForm*>(window->widget())->UpdateEarthPressureFields();
+void TMainForm::ChooseEarthPressure(EarthPressureMode mode) {
+    editor_.ChooseEarthPressure(mode);
+    ShowEarthPressureFields();
     UpdateDataMenu();
 }
 
+// The wall-configuration window enables the fields of a generated pressure.
+void TMainForm::ShowEarthPressureFields() {
+    if (QMdiSubWindow* window = children_.value(QStringLiteral("WallConfiguration")))
+        static_cast<TWallConfigurationForm*>(window->widget())->UpdateEarthPressureFields();
+}
+
 void TMainForm::GeneratePYClick() {
-    TProgramData& p = *project_;
-    p.GeneratePY = p.GeneratePY ? 0 : 1;
-    p.MarkModified();
-    if (!p.GeneratePY) {
-        SetEarthShape(1);
-        p.UseTiebacks = false;
-        p.UseExtPY = true;
-    }
+    editor_.SwitchGeneratePY();
+    if (!Project().GeneratePY) ShowEarthPressureFields();
     UpdateEarthPressureMenu();
     UpdateDataMenu();
 }
 
-void TMainForm::SetUnits(int system) {
-    if (!CommitEdits() || system == project_->Units) return;
-    project_->SetUnits(system);
-    project_->MarkModified();
+void TMainForm::SetUnits(UnitSystem system) {
+    if (!CommitEdits() || !editor_.SetUnits(system)) return;
     for (QMdiSubWindow* window : children_)
         if (auto* form = window ? qobject_cast<TDataForm*>(window->widget()) : nullptr) form->ShowValues();
 }
 
 void TMainForm::LongTermClick() {
-    project_->LongTerm = !project_->LongTerm;
-    project_->MarkModified();
+    editor_.SwitchLongTerm();
     UpdateDataMenu();
 }
 

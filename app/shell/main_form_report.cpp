@@ -35,7 +35,7 @@ public:
 // analysed refuse it as results older than the project file do.
 void TMainForm::ExportReportClick() {
     if (!CommitEdits()) return;
-    TProgramData& project = *project_;
+    TProgramData& project = Project();
     const QString runFirst =
         QStringLiteral(" Run the analysis (Computation > Run Analysis) before exporting its calculation report.");
     if (project.IsModified()) {

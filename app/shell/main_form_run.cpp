@@ -13,16 +13,16 @@
 namespace korvex::app {
 
 void TMainForm::CompRunClick() {
-    if (!FileSaveClick() || project_->FileName == QLatin1String("NewWall.rw5d")) return;
-    if (const std::optional<QString> warning = CheckInput(*project_)) {
+    if (!FileSaveClick() || Project().FileName == QLatin1String("NewWall.rw5d")) return;
+    if (const std::optional<QString> warning = CheckInput(Project())) {
         prompts_->Warning(*warning);
         return;
     }
     TRunController controller(programFolder_, *prompts_);
-    const TRunOutcome outcome = controller.Run(project_->FileName);
+    const TRunOutcome outcome = controller.Run(Project().FileName);
     if (outcome == TRunOutcome::NotRun) return;
     resultsAvailable_ = false;
-    if (outcome == TRunOutcome::Completed && QFileInfo::exists(ResultFileName(project_->FileName, ".rw5p")))
+    if (outcome == TRunOutcome::Completed && QFileInfo::exists(ResultFileName(Project().FileName, ".rw5p")))
         LoadResults(true);
     UpdateResultCommands();
     CloseChildWindows();
@@ -33,8 +33,8 @@ void TMainForm::CompRunClick() {
 // line and item where reading stopped, rather than leaving every graph
 // command greyed without a reason.
 void TMainForm::LoadResults(bool afterRun) {
-    const QString file = ResultFileName(project_->FileName, ".rw5p");
-    resultsAvailable_ = graphs_.LoadPlotData(file, PlotProjectOf(*project_), afterRun);
+    const QString file = ResultFileName(Project().FileName, ".rw5p");
+    resultsAvailable_ = graphs_.LoadPlotData(file, PlotProjectOf(Project()), afterRun);
     if (resultsAvailable_ || afterRun) return;
     prompts_->Information(QStringLiteral("The results of this project could not be read from ") + file +
                           QStringLiteral(":\n") + QString(graphs_.LastReadError()).replace(QLatin1Char('\r'), QLatin1Char('\n')) +
@@ -48,7 +48,7 @@ bool TMainForm::GraphHasCurve(const TGraphPlot& graph) const {
 }
 
 void TMainForm::UpdateResultCommands() {
-    const QString& name = project_->FileName;
+    const QString& name = Project().FileName;
     const bool graphs = resultsAvailable_ && QFileInfo::exists(ResultFileName(name, ".rw5p"));
     const bool windows = static_cast<bool>(factories_.plot);
     const auto graph = [&](const char* action, const TGraphPlot& plot) {
@@ -56,11 +56,11 @@ void TMainForm::UpdateResultCommands() {
         actions_[QLatin1String(action)]->setEnabled(enabled);
         return enabled;
     };
-    const bool dms = graph("GraphDeflection", graphs_.pltDef) & graph("GraphMoment", graphs_.pltMom) &
-                     graph("GraphShear", graphs_.pltShear);
-    graph("GraphReaction", graphs_.pltSoil);
-    graph("GraphPY", graphs_.pltPY);
-    graph("GraphPressure", graphs_.pltLD);
+    const bool dms = graph("GraphDeflection", graphs_.Deflection) & graph("GraphMoment", graphs_.Moment) &
+                     graph("GraphShear", graphs_.Shear);
+    graph("GraphReaction", graphs_.NetReaction);
+    graph("GraphPY", graphs_.PyCurves);
+    graph("GraphPressure", graphs_.EarthPressure);
     actions_["GraphDMS"]->setEnabled(dms);
     actions_["GraphCombined"]->setEnabled(graphs && windows);
     actions_["GraphExport"]->setEnabled(graphs && factories_.exportGraphs);
@@ -80,9 +80,9 @@ void TMainForm::OpenInEditor(const QString& fileName) {
         prompts_->Information(QStringLiteral("An error occurred in running the Word Processor"));
 }
 
-void TMainForm::EditInputClick() { OpenInEditor(project_->FileName); }
-void TMainForm::EditNotesClick() { OpenInEditor(ResultFileName(project_->FileName, ".rw5r")); }
-void TMainForm::EditOutputClick() { OpenInEditor(ResultFileName(project_->FileName, ".rw5o")); }
+void TMainForm::EditInputClick() { OpenInEditor(Project().FileName); }
+void TMainForm::EditNotesClick() { OpenInEditor(ResultFileName(Project().FileName, ".rw5r")); }
+void TMainForm::EditOutputClick() { OpenInEditor(ResultFileName(Project().FileName, ".rw5o")); }
 
 // A graph opens maximised in the work area. One whose values give no scale
 // to draw on opens no window; the user is told why.
@@ -102,7 +102,7 @@ void TMainForm::ShowGraph(TGraphPlot& graph) {
 void TMainForm::ShowProfile() {
     if (factories_.profile)
         ShowChild(
-            QStringLiteral("Profile"), [this] { return factories_.profile(*project_, nullptr); }, TChildSize::Drawing);
+            QStringLiteral("Profile"), [this] { return factories_.profile(Project(), nullptr); }, TChildSize::Drawing);
 }
 
 void TMainForm::ExportGraphs() {
@@ -113,7 +113,7 @@ void TMainForm::ExportGraphs() {
     const auto available = [this](int position) {
         return position >= 0 && position < 7 && actions_[QLatin1String(commands[position])]->isEnabled();
     };
-    const auto save = [this](const TWorkbookWriter& write) { DeliverWorkbook(*prompts_, project_->FileName, write); };
+    const auto save = [this](const TWorkbookWriter& write) { DeliverWorkbook(*prompts_, Project().FileName, write); };
     if (factories_.exportGraphs) factories_.exportGraphs(graphs_, available, save, this);
 }
 

@@ -60,7 +60,7 @@ T3DForm* TMainForm::View3D() const {
 // The drawings follow the stage on display: the 3-D view with its deflected
 // wall, the side view, and the soil column beside the three-panel graph.
 void TMainForm::ShowStageInDrawings() {
-    if (resultsAvailable_) graphs_.RebuildWallOverlay(PlotProjectOf(*project_));
+    if (resultsAvailable_) graphs_.RebuildWallOverlay(PlotProjectOf(Project()));
     if (T3DForm* view = View3D()) view->ProjectChanged();
     QMdiSubWindow* side = children_.value(QStringLiteral("Profile"));
     if (auto* profile = side ? qobject_cast<TProfileForm*>(side->widget()) : nullptr) profile->Activate();
@@ -70,7 +70,7 @@ void TMainForm::ShowStageInDrawings() {
 void TMainForm::Show3DView() {
     if (!factories_.view3d) return;
     ShowChild(kView3DKey, [this]() -> QWidget* {
-        QWidget* view = factories_.view3d(*project_, graphs_, nullptr);
+        QWidget* view = factories_.view3d(Project(), graphs_, nullptr);
         connect(view, &QObject::destroyed, this, [this] { Update3DCommands(nullptr); });
         return view;
     }, TChildSize::Drawing);

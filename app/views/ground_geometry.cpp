@@ -12,7 +12,6 @@ namespace korvex::app {
 
 namespace {
 
-constexpr int kLayerBottom = 1;
 constexpr float kFillAlpha = 0.5f;
 constexpr float kSlopeRadiansPerDegree = 3.1416f / 180;
 
@@ -75,10 +74,10 @@ void AddWaterTable(const TSceneContext& c, float level, float x0, float pyramidA
 }  // namespace
 
 void AddSoilLayers(const TSceneContext& c) {
-    TGridTable& soil = c.project.Tables().NewSoil();
+    TGridTable& soil = c.project.Tables().SoilLayers();
     float top = 0;
     for (int i = 0; i < soil.RowCount(); ++i) {
-        const float bottom = static_cast<float>(soil.Cell(kLayerBottom, i).AsFloat());
+        const float bottom = static_cast<float>(soil.Cell(TSoilLayerColumn::Bottom, i).AsFloat());
         AddLayer(c, i, top, bottom);
         top = bottom;
     }

@@ -15,10 +15,6 @@ const TRgba kRed{1, 0, 0, 1};
 const QVector3D kAcross(1, 0, 0), kAlong(0, 1, 0), kUp(0, 0, 1);
 constexpr float kSlabAlpha = 0.25f;
 
-enum TSurchargeColumn { kType = 0, kMagnitude = 1, kDistance = 2, kWidth = 3 };
-enum TSurchargeType { kPointLoad = 1, kLineLoad = 2, kStripLoad = 3 };
-enum TLoadColumn { kChoice = 0, kStart = 1, kEnd = 2, kLateral = 3, kMoment = 4, kAxial = 5 };
-
 // A translucent slab over each panel from x0 to x1, of the given height on the surface.
 void AddPanelSlabs(const TSceneContext& c, TSceneGroup group, float x0, float x1, float height, TRgba colour) {
     const float half = static_cast<float>(c.dims.panelWidth) / 2;
@@ -63,12 +59,12 @@ void AddUniformLoad(const TSceneContext& c) {
 }
 
 void AddSurcharges(const TSceneContext& c) {
-    TGridTable& table = c.project.Tables().SurchargeTable();
+    TGridTable& table = c.project.Tables().Surcharges();
     for (int i = 0; i < table.RowCount(); ++i) {
-        const double q = static_cast<double>(table.Cell(kMagnitude, i).AsFloat());
-        const float x = static_cast<float>(table.Cell(kDistance, i).AsFloat() * c.dims.smallLength);
-        const float w = static_cast<float>(table.Cell(kWidth, i).AsFloat() * c.dims.smallLength);
-        switch (table.Cell(kType, i).AsInteger()) {
+        const double q = static_cast<double>(table.Cell(TSurchargeColumn::Magnitude, i).AsFloat());
+        const float x = static_cast<float>(table.Cell(TSurchargeColumn::Distance, i).AsFloat() * c.dims.smallLength);
+        const float w = static_cast<float>(table.Cell(TSurchargeColumn::Width, i).AsFloat() * c.dims.smallLength);
+        switch (table.Cell(TSurchargeColumn::Type, i).AsInteger()) {
         case kPointLoad: AddPointLoad(c, x, q); break;
         case kLineLoad: AddLineLoad(c, x, q); break;
         case kStripLoad: AddStripLoad(c, x, w, q); break;
@@ -78,13 +74,13 @@ void AddSurcharges(const TSceneContext& c) {
 }
 
 void AddConcentratedLoads(const TSceneContext& c) {
-    TGridTable& table = c.project.Tables().BoundCond();
+    TGridTable& table = c.project.Tables().Loads();
     const float bw = static_cast<float>(c.dims.panelWidth);
     const TSceneGroup group = TSceneGroup::ConcentratedLoads;
-    for (const TNodeRange& range : NodeRanges(table, kChoice, kStart, kEnd)) {
-        const double lateral = static_cast<double>(table.Cell(kLateral, range.row).AsFloat());
-        const double moment = static_cast<double>(table.Cell(kMoment, range.row).AsFloat());
-        const double axial = static_cast<double>(table.Cell(kAxial, range.row).AsFloat());
+    for (const TNodeRange& range : NodeRanges(table, TLoadColumn::Interpolation, TLoadColumn::From, TLoadColumn::To)) {
+        const double lateral = static_cast<double>(table.Cell(TLoadColumn::Lateral, range.row).AsFloat());
+        const double moment = static_cast<double>(table.Cell(TLoadColumn::Moment, range.row).AsFloat());
+        const double axial = static_cast<double>(table.Cell(TLoadColumn::Axial, range.row).AsFloat());
         for (int node = range.first; node <= range.last; ++node)
             for (float y : c.PanelCentres()) {
                 const QVector3D at(0, y, c.NodeZ(node));

@@ -24,11 +24,11 @@ const QString kCaption = QStringLiteral("Side View");
 // The depth is shown with one decimal, in exponent form beyond six digits,
 // in the unit of the depth axes of the graphs: ft for English projects
 // (whose lengths are held in inches), m for SI ones.
-QString DepthText(long double depth, int units) {
-    const double v = static_cast<double>(units == kEnglish ? depth / 12 : depth);
+QString DepthText(long double depth, UnitSystem units) {
+    const double v = static_cast<double>(units == UnitSystem::English ? depth / 12 : depth);
     const QString number = std::abs(v) < 1e6 ? QString::number(v, 'f', 1) : QString::number(v, 'E', 5);
-    if (units == kEnglish) return number + QStringLiteral(" ft");
-    return units == kSI ? number + QStringLiteral(" m") : number;
+    if (units == UnitSystem::English) return number + QStringLiteral(" ft");
+    return units == UnitSystem::SI ? number + QStringLiteral(" m") : number;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ TProfileForm::TProfileForm(TProgramData& project, QWidget* parent)
 }
 
 TProfileResults TProfileForm::Results() const {
-    return TProfileResults{graphs_ ? graphs_->pltLD.PointCount(kMainCurves) : 0};
+    return TProfileResults{graphs_ ? graphs_->EarthPressure.PointCount(kMainCurves) : 0};
 }
 
 void TProfileForm::SetGraphs(const TGraphSet* graphs) {

@@ -42,7 +42,7 @@ long double NodeY(const TProgramData& project, int node) {
 }
 
 long double LayerDepthY(const TProgramData& project, long double depth) {
-    const long double scale = project.Units == kEnglish ? kInchesPerFoot : 1;
+    const long double scale = project.Units == UnitSystem::English ? kInchesPerFoot : 1;
     return depth * scale + DrawingOffset(project);
 }
 
@@ -50,7 +50,7 @@ TProfileGeometry BuildProfileGeometry(const TProgramData& project) {
     TProfileGeometry geometry;
     geometry.wallLength = WallLength(project);
     geometry.offset = DrawingOffset(project);
-    if (project.Tables().PileSect().RowCount() >= 1) geometry.outlines.push_back(WallRectangle(project));
+    if (project.Tables().Sections().RowCount() >= 1) geometry.outlines.push_back(WallRectangle(project));
     if (!geometry.outlines.empty()) geometry.world = Enclosing(geometry.outlines);
     return geometry;
 }

@@ -16,11 +16,6 @@ constexpr long double kRadiansPerDegree = 0.0174533L;
 constexpr int kHatchStrokes = 5;
 constexpr int kTopViewCircles = 5;
 
-// The columns of the tables the profile reads.
-constexpr int kSoilTypeColumn = 0, kLayerBottomColumn = 1, kSoilPropertiesColumn = 2;
-constexpr int kRestraintNodeColumn = 1;
-constexpr int kPyCurveNodeColumn = 0;
-constexpr int kSpringStartColumn = 1;
 
 class TProfilePainter {
 public:
@@ -84,11 +79,13 @@ void TProfilePainter::LayerLabels(int soilType, const TGridTable* properties, in
 }
 
 void TProfilePainter::SoilLayers() {
-    TGridTable& soil = project_.Tables().NewSoil();
-    if (!(project_.KEP == 2 || project_.KPY == 2) || soil.RowCount() == 0) return;
+    TGridTable& soil = project_.Tables().SoilLayers();
+    const TControlCodes& codes = project_.ControlCodes;
+    const bool triangular = codes.earthPressure == korvex::shared::EarthPressureMode::Triangular;
+    if (!(triangular || codes.pyCurves == kGeneratedPyCurves) || soil.RowCount() == 0) return;
     long double top = 0;
     for (int i = 0; i < soil.RowCount(); ++i) {
-        const long double bottom = soil.Cell(kLayerBottomColumn, i).AsFloat();
+        const long double bottom = soil.Cell(TSoilLayerColumn::Bottom, i).AsFloat();
         if (i == 0) {
             BackfillSurface();
             SlopeOrHatch();
@@ -96,7 +93,8 @@ void TProfilePainter::SoilLayers() {
         const long double bottomY = LayerDepthY(project_, bottom);
         const int row = t_.Row(bottomY);
         Stroke(t_.Left(), row, bottomY >= ExcavationY() ? t_.Right() : t_.Middle(), row);
-        LayerLabels(soil.Cell(kSoilTypeColumn, i).AsInteger(), soil.Cell(kSoilPropertiesColumn, i).AsTable(),
+        LayerLabels(soil.Cell(TSoilLayerColumn::Type, i).AsInteger(),
+                    soil.Cell(TSoilLayerColumn::Parameters, i).AsTable(),
                     t_.Row(LayerDepthY(project_, top)));
         top = bottom;
     }
@@ -120,10 +118,10 @@ void TProfilePainter::Surfaces() {
 
 void TProfilePainter::Restraints() {
     if (!project_.UseRestraints) return;
-    TGridTable& restraints = project_.Tables().Soillayer();
+    TGridTable& restraints = project_.Tables().Restraints();
     const int x = t_.Fraction(0.52L), tick = t_.Fraction(0.01L);
     for (int i = 0; i < restraints.RowCount(); ++i) {
-        const int py = t_.Row(NodeY(project_, restraints.Cell(kRestraintNodeColumn, i).AsInteger()));
+        const int py = t_.Row(NodeY(project_, restraints.Cell(TRestraintColumn::Node, i).AsInteger()));
         Stroke(t_.Middle(), py, x, py);
         Stroke(t_.Middle(), py, x, py - tick);
         Stroke(t_.Middle(), py, x, py + tick);
@@ -131,10 +129,10 @@ void TProfilePainter::Restraints() {
 }
 
 void TProfilePainter::ExternalCurveMarks() {
-    TGridTable& curves = project_.Tables().PYCurves2();
+    TGridTable& curves = project_.Tables().PyCurveSets();
     const int tick = t_.Fraction(0.01L);
     for (int i = 0; i < curves.RowCount(); ++i) {
-        const int py = t_.Row(NodeY(project_, curves.Cell(kPyCurveNodeColumn, i).AsInteger()));
+        const int py = t_.Row(NodeY(project_, curves.Cell(TPyCurveSetColumn::Node, i).AsInteger()));
         Stroke(t_.Middle(), py, t_.Fraction(0.45L), py);
         Stroke(t_.Fraction(0.43L), py, t_.Fraction(0.38L), py);
         Stroke(t_.Fraction(0.38L), py, t_.Fraction(0.40L), py - tick);
@@ -145,9 +143,9 @@ void TProfilePainter::ExternalCurveMarks() {
 // Springs below the excavation level act in the soil and are not marked.
 void TProfilePainter::Springs() {
     if (!project_.UseSprings) return;
-    TGridTable& springs = project_.Tables().SoilStrength();
+    TGridTable& springs = project_.Tables().Springs();
     for (int i = 0; i < springs.RowCount(); ++i) {
-        const long double y = NodeY(project_, springs.Cell(kSpringStartColumn, i).AsInteger());
+        const long double y = NodeY(project_, springs.Cell(TSpringColumn::From, i).AsInteger());
         if (y >= ExcavationY()) continue;
         Stroke(t_.Middle(), t_.Row(y), t_.Fraction(0.6L), t_.Row(y));
     }

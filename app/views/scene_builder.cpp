@@ -28,7 +28,7 @@ void TSceneContext::Add(std::vector<TSolid> solids) const {
 
 std::vector<double> LoadedDeflections(const TGraphSet& graphs, const TProgramData& project,
                                       const TSceneDimensions& dims) {
-    const TGraphPlot& deflection = graphs.pltDef;
+    const TGraphPlot& deflection = graphs.Deflection;
     if (deflection.CurveCount(kMainCurves) == 0 || deflection.PointCount(kMainCurves) == 0) return {};
     const int stage = project.StageCount > 1 ? project.CurrentStage - 1 : 0;
     const TLine& curve = deflection.Curve(kMainCurves, std::clamp(stage, 0, deflection.CurveCount(kMainCurves) - 1));

@@ -9,34 +9,31 @@ namespace korvex::app {
 
 namespace {
 
-constexpr int kSurchargeType = 0, kSurchargeDistance = 2, kSurchargeWidth = 3;
-constexpr int kStripLoad = 3;
-constexpr int kLayerBottom = 1;
-
 double SurchargeReach(const TProgramData& project, double scale) {
     if (!project.UseSurcharge) return 0;
-    TGridTable& table = project.Tables().SurchargeTable();
+    TGridTable& table = project.Tables().Surcharges();
     double reach = 0;
     for (int i = 0; i < table.RowCount(); ++i) {
-        double x = static_cast<double>(table.Cell(kSurchargeDistance, i).AsFloat());
-        if (table.Cell(kSurchargeType, i).AsInteger() == kStripLoad)
-            x += static_cast<double>(table.Cell(kSurchargeWidth, i).AsFloat()) / 2;
+        double x = static_cast<double>(table.Cell(TSurchargeColumn::Distance, i).AsFloat());
+        if (table.Cell(TSurchargeColumn::Type, i).AsInteger() == kStripLoad)
+            x += static_cast<double>(table.Cell(TSurchargeColumn::Width, i).AsFloat()) / 2;
         reach = std::max(reach, 0.9 * x * scale);
     }
     return reach;
 }
 
 double LastLayerBottom(const TProgramData& project) {
-    TGridTable& soil = project.Tables().NewSoil();
-    return soil.RowCount() > 0 ? static_cast<double>(soil.Cell(kLayerBottom, soil.RowCount() - 1).AsFloat()) : 0;
+    TGridTable& soil = project.Tables().SoilLayers();
+    if (soil.RowCount() == 0) return 0;
+    return static_cast<double>(soil.Cell(TSoilLayerColumn::Bottom, soil.RowCount() - 1).AsFloat());
 }
 
 }  // namespace
 
 TSceneDimensions ComputeSceneDimensions(const TProgramData& project) {
     TSceneDimensions s;
-    const bool english = project.Units == kEnglish;
-    const bool si = project.Units == kSI;
+    const bool english = project.Units == UnitSystem::English;
+    const bool si = project.Units == UnitSystem::SI;
     s.projectLength = english ? 1.0 / 12 : 1;
     s.smallLength = english ? 1.0 / 12 : si ? 1e-3 : 1;
     s.smallArea = s.smallLength * s.smallLength;

@@ -2,10 +2,15 @@
 
 #include "framework/grid_table.h"
 #include "framework/number_text.h"
+#include "project/table_columns.h"
+
+#include "korvex_shared.h"
 
 namespace korvex::app {
 
 namespace {
+
+using korvex::shared::SoilType;
 
 // The values of the bottom of the layer stand in the second row; they are
 // shown as the table shows them, to eight significant digits.
@@ -28,17 +33,21 @@ QString SoilName(int soilType) {
 }
 
 QString StrengthLine(int soilType, const TGridTable& t) {
-    const QString gamma = QStringLiteral("; gamma= ") + Value(t, 0);
-    switch (soilType) {
-    case 1:
-    case 2:
-    case 3: return QStringLiteral("c= ") + Value(t, 1) + gamma;
-    case 4: return kPhi + Value(t, 1) + gamma;
-    case 5: return kPhi + Value(t, 1) + QStringLiteral("; c= ") + Value(t, 2) + gamma;
-    case 6:
-    case 7: return QStringLiteral("compressive strength= ") + Value(t, 1) + gamma;
-    default: return {};
+    const QString gamma = QStringLiteral("; gamma= ") + Value(t, TClayColumn::UnitWeight);
+    switch (static_cast<SoilType>(soilType)) {
+    case SoilType::SoftClay:
+    case SoilType::StiffClayFreeWater:
+    case SoilType::StiffClayNoFreeWater: return QStringLiteral("c= ") + Value(t, TClayColumn::Cohesion) + gamma;
+    case SoilType::Sand: return kPhi + Value(t, TSandColumn::Friction) + gamma;
+    case SoilType::Silt:
+        return kPhi + Value(t, TSiltColumn::Friction) + QStringLiteral("; c= ") + Value(t, TSiltColumn::Cohesion) +
+               gamma;
+    case SoilType::StrongRock:
+        return QStringLiteral("compressive strength= ") + Value(t, TStrongRockColumn::Compressive) + gamma;
+    case SoilType::WeakRock:
+        return QStringLiteral("compressive strength= ") + Value(t, TWeakRockColumn::Compressive) + gamma;
     }
+    return {};
 }
 
 }  // namespace korvex::app

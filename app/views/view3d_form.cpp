@@ -89,7 +89,7 @@ void T3DForm::RestartView() {
 }
 
 bool T3DForm::HasDeflections() const {
-    const TGraphPlot& deflection = graphs_.pltDef;
+    const TGraphPlot& deflection = graphs_.Deflection;
     for (int i = 0; i < deflection.CurveCount(kMainCurves); ++i)
         if (deflection.Curve(kMainCurves, i).PointCount() > 1) return true;
     return false;

@@ -41,8 +41,8 @@ public:
         rules_.SetUnitsString(token);
         RefreshLabel();
     }
-    int Units() const { return rules_.Units(); }
-    void SetUnits(int system) {
+    UnitSystem Units() const { return rules_.Units(); }
+    void SetUnits(UnitSystem system) {
         rules_.SetUnits(system);
         RefreshLabel();
     }

@@ -12,6 +12,7 @@
 namespace korvex::app {
 namespace {
 
+// The buttons keep the names by which they are known.
 QPushButton* Button(const char* name, const QString& text) {
     auto* button = new QPushButton(text);
     button->setObjectName(QString::fromLatin1(name));
@@ -22,26 +23,26 @@ QPushButton* Button(const char* name, const QString& text) {
 
 TDlgExport::TDlgExport(TGraphSet& graphs, TAvailability available, TWorkbookSaver saver, QWidget* parent)
     : QDialog(parent), graphs_(graphs), available_(std::move(available)), saver_(std::move(saver)),
-      CheckListBoxPlots(new QListWidget), Button3(Button("Button3", QStringLiteral("Generate Excel File"))) {
+      plots_(new QListWidget), generate_(Button("Button3", QStringLiteral("Generate Excel File"))) {
     setWindowTitle(QStringLiteral("Export to Excel"));
-    CheckListBoxPlots->setObjectName(QStringLiteral("CheckListBoxPlots"));
-    auto* Button1 = Button("Button1", QStringLiteral("Select All"));
-    auto* Button2 = Button("Button2", QStringLiteral("Unselect All"));
-    auto* Button4 = Button("Button4", QStringLiteral("Close Window"));
-    connect(Button1, &QPushButton::clicked, this, &TDlgExport::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TDlgExport::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TDlgExport::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &QDialog::close);
-    connect(CheckListBoxPlots, &QListWidget::itemChanged, this, &TDlgExport::CheckGenerateBtn);
+    plots_->setObjectName(QStringLiteral("CheckListBoxPlots"));
+    auto* selectAll = Button("Button1", QStringLiteral("Select All"));
+    auto* unselectAll = Button("Button2", QStringLiteral("Unselect All"));
+    auto* closeWindow = Button("Button4", QStringLiteral("Close Window"));
+    connect(selectAll, &QPushButton::clicked, this, &TDlgExport::SelectAllClick);
+    connect(unselectAll, &QPushButton::clicked, this, &TDlgExport::UnselectAllClick);
+    connect(generate_, &QPushButton::clicked, this, &TDlgExport::GenerateClick);
+    connect(closeWindow, &QPushButton::clicked, this, &QDialog::close);
+    connect(plots_, &QListWidget::itemChanged, this, &TDlgExport::UpdateGenerateButton);
 
     auto* group = new QGroupBox(QStringLiteral("Available Plots"));
-    (new QVBoxLayout(group))->addWidget(CheckListBoxPlots);
+    (new QVBoxLayout(group))->addWidget(plots_);
     auto* choose = new QHBoxLayout;
-    choose->addWidget(Button1);
-    choose->addWidget(Button2);
+    choose->addWidget(selectAll);
+    choose->addWidget(unselectAll);
     auto* run = new QHBoxLayout;
-    run->addWidget(Button3);
-    run->addWidget(Button4);
+    run->addWidget(generate_);
+    run->addWidget(closeWindow);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
     layout->addLayout(choose);
@@ -61,42 +62,42 @@ void TDlgExport::showEvent(QShowEvent* event) {
 // Every available graph starts checked; unavailable ones can be neither
 // checked nor changed.
 void TDlgExport::FormActivate() {
-    const QSignalBlocker quiet(CheckListBoxPlots);
-    CheckListBoxPlots->clear();
+    const QSignalBlocker quiet(plots_);
+    plots_->clear();
     const auto graphs = graphs_.ExportGraphs();
     for (int i = 0; i < kExportGraphCount; ++i) {
-        auto* item = new QListWidgetItem(graphs[static_cast<std::size_t>(i)]->FullCaption(), CheckListBoxPlots);
+        auto* item = new QListWidgetItem(graphs[static_cast<std::size_t>(i)]->FullCaption(), plots_);
         const bool available = available_(i);
         item->setFlags(available ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemFlags());
         item->setCheckState(available ? Qt::Checked : Qt::Unchecked);
     }
-    CheckGenerateBtn();
+    UpdateGenerateButton();
 }
 
-int TDlgExport::GetNPlots() const {
+int TDlgExport::CheckedCount() const {
     int checked = 0;
-    for (int i = 0; i < CheckListBoxPlots->count(); ++i) checked += CheckListBoxPlots->item(i)->checkState() == Qt::Checked;
+    for (int i = 0; i < plots_->count(); ++i) checked += plots_->item(i)->checkState() == Qt::Checked;
     return checked;
 }
 
-void TDlgExport::CheckGenerateBtn() { Button3->setEnabled(GetNPlots() > 0); }
+void TDlgExport::UpdateGenerateButton() { generate_->setEnabled(CheckedCount() > 0); }
 
 void TDlgExport::CheckEnabled(Qt::CheckState state) {
-    for (int i = 0; i < CheckListBoxPlots->count(); ++i) {
-        QListWidgetItem* item = CheckListBoxPlots->item(i);
+    for (int i = 0; i < plots_->count(); ++i) {
+        QListWidgetItem* item = plots_->item(i);
         if (item->flags().testFlag(Qt::ItemIsEnabled)) item->setCheckState(state);
     }
-    CheckGenerateBtn();
+    UpdateGenerateButton();
 }
 
-void TDlgExport::Button1Click() { CheckEnabled(Qt::Checked); }
+void TDlgExport::SelectAllClick() { CheckEnabled(Qt::Checked); }
 
-void TDlgExport::Button2Click() { CheckEnabled(Qt::Unchecked); }
+void TDlgExport::UnselectAllClick() { CheckEnabled(Qt::Unchecked); }
 
-void TDlgExport::Button3Click() {
+void TDlgExport::GenerateClick() {
     TExportChoice chosen{};
-    for (int i = 0; i < kExportGraphCount && i < CheckListBoxPlots->count(); ++i) {
-        chosen[static_cast<std::size_t>(i)] = CheckListBoxPlots->item(i)->checkState() == Qt::Checked;
+    for (int i = 0; i < kExportGraphCount && i < plots_->count(); ++i) {
+        chosen[static_cast<std::size_t>(i)] = plots_->item(i)->checkState() == Qt::Checked;
     }
     const std::vector<const TGraphPlot*> graphs = ChosenGraphs(graphs_, chosen);
     saver_([&graphs](const QString& fileName) { return WriteGraphWorkbook(graphs, fileName); });

@@ -26,11 +26,11 @@ public:
     TDlgExport(TGraphSet& graphs, TAvailability available, TWorkbookSaver saver, QWidget* parent = nullptr);
 
     void FormActivate();
-    int GetNPlots() const;
-    void CheckGenerateBtn();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    int CheckedCount() const;
+    void UpdateGenerateButton();
+    void SelectAllClick();
+    void UnselectAllClick();
+    void GenerateClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,8 +41,8 @@ private:
     TGraphSet& graphs_;
     TAvailability available_;
     TWorkbookSaver saver_;
-    QListWidget* CheckListBoxPlots;
-    QPushButton* Button3;
+    QListWidget* plots_;
+    QPushButton* generate_;
 };
 
 }  // namespace korvex::app

@@ -48,14 +48,14 @@ int PanelList(int panel) {
 }
 
 QString PanelXTitle(const TGraphPlot& graph, int panel) {
-    const int units = graph.Units();
+    const UnitSystem units = graph.Units();
     if (panel == 1) return UnitsTitle(graph.XCaption2, graph.XUnits2, units);
     if (panel == 2) return UnitsTitle(graph.XCaption3, graph.XUnits3, units);
     return graph.XTitle();
 }
 
 QString PanelYTitle(const TGraphPlot& graph, int panel) {
-    const int units = graph.Units();
+    const UnitSystem units = graph.Units();
     if (panel == 1) return UnitsTitle(graph.YCaption2, graph.YUnits2, units);
     if (panel == 2) return UnitsTitle(graph.YCaption3, graph.YUnits3, units);
     return graph.YTitle();

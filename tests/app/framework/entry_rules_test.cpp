@@ -85,10 +85,10 @@ TEST(EntryRules, HexDisplayAndLabel) {
     rules.SetCaption("Maximum deflection");
     EXPECT_EQ(rules.LabelText(), "Maximum deflection");
     rules.SetUnitsString("L");
-    rules.SetUnits(2);
+    rules.SetUnits(UnitSystem::SI);
     EXPECT_EQ(rules.LabelText(), "Maximum deflection (m)");
-    rules.SetUnits(-5);
-    EXPECT_EQ(rules.Units(), 1);
+    rules.SetUnits(UnitSystem{-5});
+    EXPECT_EQ(rules.Units(), UnitSystem::English);
 }
 
 TEST(EntryRules, ComboMapsItemsAndLeavesTheTextAsTyped) {

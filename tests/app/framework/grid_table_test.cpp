@@ -85,16 +85,17 @@ TEST_F(SoilLayerTable, SubTablesFollowRowsUnitsAndChanges) {
     EXPECT_EQ(layers.Cell(2, 1).AsTable()->Number(), 2);
     TGridTable* sub = layers.Cell(2, 0).AsTable();
     sub->Cell(0, 0).SetFloat(120);
-    layers.SetUnits(kSI);
-    EXPECT_EQ(sub->Units(), kSI);
-    EXPECT_NEAR(sub->Cell(0, 0).AsFloat(), 120 * ConversionFactor(kEnglish, kSI, "F/L2^3"), 1e-12L);
+    layers.SetUnits(UnitSystem::SI);
+    EXPECT_EQ(sub->Units(), UnitSystem::SI);
+    EXPECT_NEAR(sub->Cell(0, 0).AsFloat(), 120 * ConversionFactor(UnitSystem::English, UnitSystem::SI, "F/L2^3"),
+                1e-12L);
     EXPECT_FALSE(layers.IsChanged());
     sub->EnterText(0, 0, "5");
     EXPECT_TRUE(layers.IsChanged());
     layers.SetChanged(false);
     EXPECT_FALSE(sub->IsChanged());
     layers.AppendGroup();
-    EXPECT_EQ(layers.Cell(2, 2).AsTable()->Units(), kSI);  // a new sub-table takes its owner's system
+    EXPECT_EQ(layers.Cell(2, 2).AsTable()->Units(), UnitSystem::SI);  // a new sub-table takes its owner's system
 }
 
 TEST_F(SoilLayerTable, ColumnDescriptionReadsBackTheSameDefinitions) {
@@ -184,15 +185,17 @@ TEST(GridTable, UnitSwitchConvertsReportsAndRelabels) {
     QList<std::pair<int, int>> changed;
     QObject::connect(&table, &TGridTable::cellChanged, [&](int c, int r) { changed << std::pair{c, r}; });
     EXPECT_EQ(table.Column(0)->CaptionLine(1), "Stiffness (lbs-in^2)  ");
-    table.SetUnits(kSI);
-    EXPECT_NEAR(table.Cell(0, 0).AsFloat(), 1000 * ConversionFactor(kEnglish, kSI, "F-L^2"), 1e-15L);
+    table.SetUnits(UnitSystem::SI);
+    EXPECT_NEAR(table.Cell(0, 0).AsFloat(), 1000 * ConversionFactor(UnitSystem::English, UnitSystem::SI, "F-L^2"),
+                1e-15L);
     EXPECT_EQ(table.Cell(1, 0).AsFloat(), 30);
     EXPECT_EQ(changed, (QList<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(table.Column(0)->CaptionLine(1), "Stiffness (kN-m^2)  ");
     EXPECT_EQ(table.Column(0)->CaptionLine(0), "Flexural");
-    table.SetUnits(kOther);
-    table.SetUnits(kSI);  // through other units nothing converts
-    EXPECT_NEAR(table.Cell(0, 0).AsFloat(), 1000 * ConversionFactor(kEnglish, kSI, "F-L^2"), 1e-15L);
+    table.SetUnits(UnitSystem::Other);
+    table.SetUnits(UnitSystem::SI);  // through other units nothing converts
+    EXPECT_NEAR(table.Cell(0, 0).AsFloat(), 1000 * ConversionFactor(UnitSystem::English, UnitSystem::SI, "F-L^2"),
+                1e-15L);
 }
 
 TEST(GridTable, TopDepthPairsStayContiguous) {

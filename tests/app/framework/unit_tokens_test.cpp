@@ -6,43 +6,46 @@
 namespace korvex::app {
 namespace {
 
+using enum UnitSystem;
+
 TEST(UnitTokens, SystemIsClamped) {
-    EXPECT_EQ(ClampUnits(0), 1);
-    EXPECT_EQ(ClampUnits(-5), 1);
-    EXPECT_EQ(ClampUnits(7), 3);
-    EXPECT_EQ(ClampUnits(2), 2);
+    EXPECT_EQ(ClampUnits(UnitSystem{0}), English);
+    EXPECT_EQ(ClampUnits(UnitSystem{-5}), English);
+    EXPECT_EQ(ClampUnits(UnitSystem{7}), Other);
+    EXPECT_EQ(ClampUnits(SI), SI);
 }
 
 struct TLabelCase {
     const char* token;
-    int system;
+    UnitSystem system;
     const char* label;
 };
 
 TEST(UnitTokens, EveryVariantGivesTheSameLabelForTheApplicationsTokens) {
     const TLabelCase cases[] = {
-        {"F/L2^3", 1, "lbs/ft^3"}, {"F-L^2", 1, "lbs-in^2"},     {"F-L/RAD.", 1, "lbs-in/RAD."},
-        {"F/L2^2", 2, "kN/m^2"},   {"L1^2", 2, "mm^2"},          {"L1^2", 1, "in^2"},
-        {"F/L", 2, "kN/m"},        {"F/L^3", 1, "lbs/in^3"},     {"F/L^3", 3, "F/L^3"},
-        {"", 1, ""},               {"SEE NOTES", 2, "SEE NOTES"}, {"DEG.", 2, "DEG."},
+        {"F/L2^3", English, "lbs/ft^3"}, {"F-L^2", English, "lbs-in^2"},     {"F-L/RAD.", English, "lbs-in/RAD."},
+        {"F/L2^2", SI, "kN/m^2"},   {"L1^2", SI, "mm^2"},          {"L1^2", English, "in^2"},
+        {"F/L", SI, "kN/m"},        {"F/L^3", English, "lbs/in^3"},     {"F/L^3", Other, "F/L^3"},
+        {"", English, ""},               {"SEE NOTES", SI, "SEE NOTES"}, {"DEG.", SI, "DEG."},
     };
     for (const auto& c : cases) {
         for (auto variant : {TLabelVariant::Full, TLabelVariant::ShortTable, TLabelVariant::Edit, TLabelVariant::Graph})
-            EXPECT_EQ(UnitLabel(c.token, c.system, variant), c.label) << c.token << " system " << c.system;
+            EXPECT_EQ(UnitLabel(c.token, c.system, variant), c.label)
+                << c.token << " system " << static_cast<int>(c.system);
     }
 }
 
 TEST(UnitTokens, VariantsDifferOnlyWhereTheirSymbolSetsDo) {
-    EXPECT_EQ(UnitLabel("F4", 1, TLabelVariant::Full), "lb-sec2/in");
-    EXPECT_EQ(UnitLabel("F2-L2", 1, TLabelVariant::Full), "tons-ft");
-    EXPECT_EQ(UnitLabel("F4", 1, TLabelVariant::ShortTable), "lbs4");
-    EXPECT_EQ(UnitLabel("F/L", 1, TLabelVariant::Combo), "lbs/in");
-    EXPECT_EQ(UnitLabel("F/L", 3, TLabelVariant::Full), "F/L");
+    EXPECT_EQ(UnitLabel("F4", English, TLabelVariant::Full), "lb-sec2/in");
+    EXPECT_EQ(UnitLabel("F2-L2", English, TLabelVariant::Full), "tons-ft");
+    EXPECT_EQ(UnitLabel("F4", English, TLabelVariant::ShortTable), "lbs4");
+    EXPECT_EQ(UnitLabel("F/L", English, TLabelVariant::Combo), "lbs/in");
+    EXPECT_EQ(UnitLabel("F/L", Other, TLabelVariant::Full), "F/L");
     // Under other units the table labels drop the digit of L2, while the
     // edit and graph labels show the token unchanged.
-    EXPECT_EQ(UnitLabel("F/L2^3", 3, TLabelVariant::Full), "F/L^3");
-    EXPECT_EQ(UnitLabel("F/L2^3", 3, TLabelVariant::Edit), "F/L2^3");
-    EXPECT_EQ(UnitLabel("F1/L1", 2, TLabelVariant::Graph), "kN/mm");
+    EXPECT_EQ(UnitLabel("F/L2^3", Other, TLabelVariant::Full), "F/L^3");
+    EXPECT_EQ(UnitLabel("F/L2^3", Other, TLabelVariant::Edit), "F/L2^3");
+    EXPECT_EQ(UnitLabel("F1/L1", SI, TLabelVariant::Graph), "kN/mm");
 }
 
 struct TFactorCase {
@@ -60,20 +63,21 @@ TEST(UnitTokens, ConversionFactorsAndTheirReciprocals) {
         {"F2/L2", 0.1124044745L / l2}, {"L3", 1},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(ConversionFactor(2, 1, c.token) / c.siToEnglish, 1.0L, 1e-15L) << c.token;
-        EXPECT_NEAR(ConversionFactor(1, 2, c.token) * c.siToEnglish, 1.0L, 1e-15L) << c.token;
+        EXPECT_NEAR(ConversionFactor(SI, English, c.token) / c.siToEnglish, 1.0L, 1e-15L) << c.token;
+        EXPECT_NEAR(ConversionFactor(English, SI, c.token) * c.siToEnglish, 1.0L, 1e-15L) << c.token;
     }
 }
 
 TEST(UnitTokens, OnlyEnglishAndSIConvert) {
-    for (auto [from, to] : {std::pair{1, 1}, {2, 2}, {1, 3}, {3, 1}, {2, 3}, {3, 2}})
+    for (auto [from, to] :
+         {std::pair{English, English}, {SI, SI}, {English, Other}, {Other, English}, {SI, Other}, {Other, SI}})
         EXPECT_EQ(ConversionFactor(from, to, "F/L2^3"), 1.0L);
 }
 
 TEST(UnitTokens, EnglishToSIAndBackRestoresTheValue) {
-    const long double metres = 12 * ConversionFactor(1, 2, "L2");
+    const long double metres = 12 * ConversionFactor(English, SI, "L2");
     EXPECT_NEAR(metres, 12 / 3.280839895L, 1e-15L);
-    EXPECT_NEAR(metres * ConversionFactor(2, 1, "L2"), 12.0L, 1e-15L);
+    EXPECT_NEAR(metres * ConversionFactor(SI, English, "L2"), 12.0L, 1e-15L);
 }
 
 }  // namespace

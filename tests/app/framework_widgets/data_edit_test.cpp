@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using korvex::app::TDataEdit;
+using korvex::app::UnitSystem;
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST(DataEdit, LabelShowsCaptionAndUnitsAndFollowsEnabled) {
     edit.SetCaption("Wall length");
     EXPECT_EQ(label.text(), "Wall length");
     edit.SetUnitsString("L");
-    edit.SetUnits(2);
+    edit.SetUnits(UnitSystem::SI);
     EXPECT_TRUE(label.text().startsWith("Wall length (")) << label.text().toStdString();
     EXPECT_EQ(label.buddy(), &edit);
     edit.setEnabled(false);

@@ -139,8 +139,8 @@ TEST(TableChartForm, OKCancelButtonsTakeThePlaceOfAddAndInsert) {
 // own window as the project's tables define it.
 TEST(TableChartForm, PyCurveOfTheProjectIsPastedFromTheClipboard) {
     TProjectTables tables;
-    tables.PYCurves2().SetRowCount(1);
-    TGridTable* curve = tables.PYCurves2().Cell(1, 0).AsTable();
+    tables.PyCurveSets().SetRowCount(1);
+    TGridTable* curve = tables.PyCurveSets().Cell(1, 0).AsTable();
     ASSERT_NE(curve, nullptr);
     auto* chartCurve = dynamic_cast<TGridTableChart*>(curve);
     ASSERT_NE(chartCurve, nullptr);

@@ -285,7 +285,7 @@ TEST(TableForm, SubTableButtonsShowTheirCaptionsOnScreen) {
 TEST(TableForm, WindowShowsEveryColumnInFullAndAtMostTenRows) {
     for (const int rows : {3, 25}) {
         TGridTable table;
-        table.SetUnits(kSI);
+        table.SetUnits(UnitSystem::SI);
         table.Add<TFloatColumn>({"Depth measured from the top of the wall,"}, "L2");
         table.Add<TFloatColumn>({"Lateral", "load,"}, "F/L2");
         table.Add<TEnumColumn>({"Case"}, QStringList{"Specify Deflection", "Specify Slope"});

@@ -34,15 +34,15 @@ TEST(EngineRunTest, ShortAndLongTermCantileverLoadsWithTheProjectsGeometry) {
         EXPECT_EQ(graph->PointCount(kMainCurves), 49);
         EXPECT_NEAR(static_cast<double>(graph->Point(kMainCurves, 1, 48).Y), 24, 1e-9);
     }
-    EXPECT_EQ(graphs.pltMom.XTitle(), "Bending Moment (in-kips)");
-    EXPECT_EQ(graphs.pltPY.CurveCount(kMainCurves), 4);
+    EXPECT_EQ(graphs.Moment.XTitle(), "Bending Moment (in-kips)");
+    EXPECT_EQ(graphs.PyCurves.CurveCount(kMainCurves), 4);
     // The user's curve at station 21 lies at 21 x 6 in = 10.5 ft.
-    EXPECT_EQ(graphs.pltPY.DisplayName(kMainCurves, 0), "Depth 10.5 ft");
-    EXPECT_EQ(graphs.pltLD.CurveCount(kMainCurves), 2);
-    EXPECT_NEAR(static_cast<double>(graphs.pltLD.Point(kMainCurves, 1, 1).Y), 10, 1e-9);
+    EXPECT_EQ(graphs.PyCurves.DisplayName(kMainCurves, 0), "Depth 10.5 ft");
+    EXPECT_EQ(graphs.EarthPressure.CurveCount(kMainCurves), 2);
+    EXPECT_NEAR(static_cast<double>(graphs.EarthPressure.Point(kMainCurves, 1, 1).Y), 10, 1e-9);
 
     // The wall overlay closes with the wall's 24 ft and its 10 ft free height.
-    const TGraphPlot& dms = graphs.pltDMS;
+    const TGraphPlot& dms = graphs.DeflectionMomentShear;
     const int layers = dms.WallLineCount;
     ASSERT_EQ(dms.CurveCount(kOverlayLines), layers + 2);
     EXPECT_NEAR(static_cast<double>(dms.Point(kOverlayLines, layers, 0).Y), 24, 1e-9);

@@ -14,7 +14,7 @@ TEST(GraphCsvTest, HeaderNamesCurveAndAxisAndNumbersKeepThePoint) {
     graph.XUnits = QStringLiteral("L");
     graph.YCaption = QStringLiteral("p");
     graph.YUnits = QStringLiteral("F/L");
-    graph.SetUnits(2);
+    graph.SetUnits(UnitSystem::SI);
     graph.SetCurveCount(kMainCurves, 2);
     graph.SetPointCount(kMainCurves, 2);
     graph.Curve(kMainCurves, 0).Name = QStringLiteral("from Soils ");

@@ -13,7 +13,7 @@ namespace {
 class GraphMarksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        graph_.SetUnits(2);
+        graph_.SetUnits(UnitSystem::SI);
         graph_.SetCurveCount(kMainCurves, 2);
         graph_.SetPointCount(kMainCurves, 4);
         const long double stage1[] = {0, 12.5, 30.25, 0};
@@ -52,7 +52,7 @@ TEST_F(GraphMarksTest, HiddenUnlistedAndEnvelopeCurvesCarryNoMarks) {
 }
 
 TEST_F(GraphMarksTest, EnglishDepthsAreInFeet) {
-    graph_.SetUnits(1);
+    graph_.SetUnits(UnitSystem::English);
     EXPECT_EQ(PeakMarks(graph_, kMainCurves).front().Text, "30.25 at 3 ft");
 }
 

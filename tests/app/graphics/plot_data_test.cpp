@@ -1,4 +1,7 @@
+#include "framework/errors.h"
+#include "framework/word_reader.h"
 #include "graphics/graph_set.h"
+#include "graphics/plot_data_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +20,7 @@ QByteArray FixtureBytes(const char* name) {
 
 TPlotProject EnglishProject() {
     TPlotProject project;
-    project.Units = 1;
+    project.Units = UnitSystem::English;
     project.Increments = 4;
     project.IncrementLength = 24;
     project.FreeHeight = 48;
@@ -27,7 +30,7 @@ TPlotProject EnglishProject() {
 
 TPlotProject SIProject() {
     TPlotProject project;
-    project.Units = 2;
+    project.Units = UnitSystem::SI;
     project.Increments = 4;
     project.IncrementLength = 0.5;
     return project;
@@ -61,10 +64,10 @@ protected:
 TEST_F(PlotDataTest, OneEnglishProblemScalesDepthMomentAndShear) {
     ASSERT_TRUE(graphs_.LoadPlotData(Fixture("one_problem_english.rw5p"), EnglishProject(), true));
     EXPECT_TRUE(messages_.isEmpty());
-    EXPECT_EQ(graphs_.pltLD.CurveCount(kMainCurves), 1);
-    EXPECT_EQ(graphs_.pltLD.PointCount(kMainCurves), 0);
-    EXPECT_EQ(graphs_.pltPY.CurveCount(kMainCurves), 0);
-    EXPECT_EQ(graphs_.pltInter.CurveCount(kMainCurves), 1);
+    EXPECT_EQ(graphs_.EarthPressure.CurveCount(kMainCurves), 1);
+    EXPECT_EQ(graphs_.EarthPressure.PointCount(kMainCurves), 0);
+    EXPECT_EQ(graphs_.PyCurves.CurveCount(kMainCurves), 0);
+    EXPECT_EQ(graphs_.Interaction.CurveCount(kMainCurves), 1);
     // Stations 0 to NI = 4; the sixth row, station NI + 1 beyond the tip,
     // is not plotted, so the curves end at the wall's tip.
     for (TGraphPlot* graph : graphs_.DepthGraphs()) {
@@ -75,29 +78,29 @@ TEST_F(PlotDataTest, OneEnglishProblemScalesDepthMomentAndShear) {
     }
     // Station 4: depth 96 in, deflection 0.1 in, moment 24000 lb-in,
     // shear 300 lb, reaction -40 lb.
-    ExpectPoint(graphs_.pltDef, kMainCurves, 0, 4, 0.1, 8);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 4, 24, 8);
-    ExpectPoint(graphs_.pltShear, kMainCurves, 0, 4, 0.3, 8);
-    ExpectPoint(graphs_.pltSoil, kMainCurves, 0, 4, -40, 8);
-    ExpectPoint(graphs_.pltDMS, kSecondPanel, 0, 4, 24, 8);
-    ExpectPoint(graphs_.pltDMS, kThirdPanel, 0, 4, 0.3, 8);
-    EXPECT_EQ(graphs_.pltMom.XTitle(), "Bending Moment (in-kips)");
-    EXPECT_EQ(graphs_.pltShear.XTitle(), "Shear (kips)");
-    EXPECT_EQ(graphs_.pltDef.XTitle(), "Deflection (in)");
-    EXPECT_EQ(graphs_.pltInter.YCaption, "Axial Load (kips)");
-    for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), 1);
+    ExpectPoint(graphs_.Deflection, kMainCurves, 0, 4, 0.1, 8);
+    ExpectPoint(graphs_.Moment, kMainCurves, 0, 4, 24, 8);
+    ExpectPoint(graphs_.Shear, kMainCurves, 0, 4, 0.3, 8);
+    ExpectPoint(graphs_.NetReaction, kMainCurves, 0, 4, -40, 8);
+    ExpectPoint(graphs_.DeflectionMomentShear, kSecondPanel, 0, 4, 24, 8);
+    ExpectPoint(graphs_.DeflectionMomentShear, kThirdPanel, 0, 4, 0.3, 8);
+    EXPECT_EQ(graphs_.Moment.XTitle(), "Bending Moment (in-kips)");
+    EXPECT_EQ(graphs_.Shear.XTitle(), "Shear (kips)");
+    EXPECT_EQ(graphs_.Deflection.XTitle(), "Deflection (in)");
+    EXPECT_EQ(graphs_.Interaction.YCaption, "Axial Load (kips)");
+    for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), UnitSystem::English);
 
     ASSERT_EQ(graphs_.Results().size(), 1u);
     EXPECT_EQ(graphs_.Results()[0].Rows.size(), 5u);
     EXPECT_EQ(graphs_.Results()[0].Rows[4].Moment, 24);
     // A run of one problem has neither envelope nor a problem in its captions.
-    EXPECT_EQ(graphs_.pltMom.CurveCount(kMainCurves), 1);
-    EXPECT_EQ(graphs_.PltCombine.FullCaption(), "Earth Pressure Combined");
+    EXPECT_EQ(graphs_.Moment.CurveCount(kMainCurves), 1);
+    EXPECT_EQ(graphs_.EarthPressureCombined.FullCaption(), "Earth Pressure Combined");
 }
 
 TEST_F(PlotDataTest, DeflectionMomentShearGraphHasThreePanelsAndWallOverlay) {
     ASSERT_TRUE(graphs_.LoadPlotData(Fixture("one_problem_english.rw5p"), EnglishProject(), false));
-    const TGraphPlot& dms = graphs_.pltDMS;
+    const TGraphPlot& dms = graphs_.DeflectionMomentShear;
     EXPECT_TRUE(dms.ShowThree);
     EXPECT_EQ(dms.XTitle(), "Deflection (in)");
     EXPECT_EQ(dms.YCaption, "Depth (ft)");
@@ -128,29 +131,29 @@ TEST_F(PlotDataTest, TwoStagesGiveStageCurvesOfEqualLength) {
         EXPECT_EQ(graph->DisplayName(kMainCurves, 1), "Stage: 2");
         EXPECT_EQ(graph->PointCount(kMainCurves), 5);
         EXPECT_EQ(graph->YCaption, "Depth (m)");
-        EXPECT_EQ(graph->Units(), 2);
+        EXPECT_EQ(graph->Units(), UnitSystem::SI);
     }
-    EXPECT_EQ(graphs_.pltDMS.Curve(kThirdPanel, 1).Name, "Stage: 2");
+    EXPECT_EQ(graphs_.DeflectionMomentShear.Curve(kThirdPanel, 1).Name, "Stage: 2");
     // Stage 2 keeps four stations: its curve ends on a repeat of its last row.
-    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 3, 15, 1.5);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 4, 15, 1.5);
-    ExpectPoint(graphs_.pltDMS, kThirdPanel, 1, 4, 4, 1.5);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 4, 16, 2);
+    ExpectPoint(graphs_.Moment, kMainCurves, 1, 3, 15, 1.5);
+    ExpectPoint(graphs_.Moment, kMainCurves, 1, 4, 15, 1.5);
+    ExpectPoint(graphs_.DeflectionMomentShear, kThirdPanel, 1, 4, 4, 1.5);
+    ExpectPoint(graphs_.Moment, kMainCurves, 0, 4, 16, 2);
 
     // Earth pressure: one curve per stage, named like the depth graphs, SI
     // depths unscaled; stage 1 has three rows of the four.
-    ASSERT_EQ(graphs_.pltLD.CurveCount(kMainCurves), 2);
-    EXPECT_EQ(graphs_.pltLD.DisplayName(kMainCurves, 0), "Stage: 1");
-    EXPECT_EQ(graphs_.pltLD.DisplayName(kMainCurves, 1), "Stage: 2");
-    EXPECT_EQ(graphs_.pltLD.PointCount(kMainCurves), 4);
-    ExpectPoint(graphs_.pltLD, kMainCurves, 0, 3, 21, 4);
-    ExpectPoint(graphs_.pltLD, kMainCurves, 1, 3, 33, 6);
-    EXPECT_EQ(graphs_.pltLD.YCaption, "Depth (m)");
+    ASSERT_EQ(graphs_.EarthPressure.CurveCount(kMainCurves), 2);
+    EXPECT_EQ(graphs_.EarthPressure.DisplayName(kMainCurves, 0), "Stage: 1");
+    EXPECT_EQ(graphs_.EarthPressure.DisplayName(kMainCurves, 1), "Stage: 2");
+    EXPECT_EQ(graphs_.EarthPressure.PointCount(kMainCurves), 4);
+    ExpectPoint(graphs_.EarthPressure, kMainCurves, 0, 3, 21, 4);
+    ExpectPoint(graphs_.EarthPressure, kMainCurves, 1, 3, 33, 6);
+    EXPECT_EQ(graphs_.EarthPressure.YCaption, "Depth (m)");
     // The combined graph and the p-y curves show the last stage, and say so.
-    const TGraphPlot& combined = graphs_.PltCombine;
+    const TGraphPlot& combined = graphs_.EarthPressureCombined;
     EXPECT_EQ(combined.FullCaption(), "Earth Pressure Combined (Stage: 2)");
-    EXPECT_EQ(graphs_.pltPY.FullCaption(), "p-y Curves (Stage: 2)");
-    EXPECT_EQ(graphs_.pltDef.FullCaption(), "Deflection vs Depth");
+    EXPECT_EQ(graphs_.PyCurves.FullCaption(), "p-y Curves (Stage: 2)");
+    EXPECT_EQ(graphs_.Deflection.FullCaption(), "Deflection vs Depth");
     ASSERT_EQ(combined.CurveCount(kMainCurves), 3);
     EXPECT_EQ(combined.DisplayName(kMainCurves, 0), "Total Earth Pressure");
     EXPECT_EQ(combined.DisplayName(kMainCurves, 1), "from Soils ");
@@ -161,7 +164,7 @@ TEST_F(PlotDataTest, TwoStagesGiveStageCurvesOfEqualLength) {
     // Stage 2's p-y curves: user curves of 10 and 5 points and a generated
     // one of 33; the shorter ones are extended by their own last point.
     // Their headers hold stations 10 and 14, named by their depths.
-    const TGraphPlot& py = graphs_.pltPY;
+    const TGraphPlot& py = graphs_.PyCurves;
     ASSERT_EQ(py.CurveCount(kMainCurves), 3);
     EXPECT_EQ(py.PointCount(kMainCurves), 33);
     EXPECT_EQ(py.DisplayName(kMainCurves, 0), "Depth 5 m");
@@ -182,7 +185,7 @@ TEST_F(PlotDataTest, TwoStagesGiveStageCurvesOfEqualLength) {
 // stages that reach it: stage 2 ends at 1.5 m, so below it stage 1 alone.
 TEST_F(PlotDataTest, MomentAndShearGraphsOfStagesCarryTheirEnvelope) {
     ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), SIProject(), true));
-    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltSoil, &graphs_.pltLD}) {
+    for (TGraphPlot* graph : {&graphs_.Deflection, &graphs_.NetReaction, &graphs_.EarthPressure}) {
         EXPECT_EQ(graph->CurveCount(kMainCurves), 2) << graph->objectName().toStdString();
     }
     const struct {
@@ -190,10 +193,10 @@ TEST_F(PlotDataTest, MomentAndShearGraphsOfStagesCarryTheirEnvelope) {
         int j;
         long double most, least, depth;
     } cases[] = {
-        {&graphs_.pltMom, 1, 5, 4, 0.5},   // stage 2 above stage 1
-        {&graphs_.pltMom, 4, 16, 16, 2},   // below stage 2's tip
-        {&graphs_.pltShear, 0, 7, 6, 0},
-        {&graphs_.pltShear, 3, 4, 3, 1.5},
+        {&graphs_.Moment, 1, 5, 4, 0.5},   // stage 2 above stage 1
+        {&graphs_.Moment, 4, 16, 16, 2},   // below stage 2's tip
+        {&graphs_.Shear, 0, 7, 6, 0},
+        {&graphs_.Shear, 3, 4, 3, 1.5},
     };
     for (const auto& c : cases) {
         const TGraphPlot& graph = *c.graph;
@@ -223,10 +226,10 @@ TEST_F(PlotDataTest, PyCurvesAreNamedByTheirDepthInTheUnitOfTheDepthAxes) {
         const QByteArray file = " 0\n " + QByteArray::number(c.units) + " 1\n" + c.header + "\n" + points + " 1 2 " +
                                 QByteArray::number(c.units) + "\n 0 0 0 0 0\n 1 0 0 0 0\n";
         TPlotProject project;
-        project.Units = c.units;
+        project.Units = UnitSystem{c.units};
         project.IncrementLength = c.increment;
         ASSERT_TRUE(graphs_.LoadPlotData(WriteFile(file), project, false)) << c.what << graphs_.LastReadError().toStdString();
-        EXPECT_EQ(graphs_.pltPY.DisplayName(kMainCurves, 0), c.name) << c.what;
+        EXPECT_EQ(graphs_.PyCurves.DisplayName(kMainCurves, 0), c.name) << c.what;
     }
 }
 
@@ -238,7 +241,7 @@ TEST_F(PlotDataTest, PyCurvesAreGroupedByTheLayerTheirDepthLiesIn) {
     TPlotProject project = SIProject();
     project.Layers = {{3, 5}, {7, 12}};
     ASSERT_TRUE(graphs_.LoadPlotData(WriteFile(file), project, false)) << graphs_.LastReadError().toStdString();
-    TGraphPlot& py = graphs_.pltPY;
+    TGraphPlot& py = graphs_.PyCurves;
     EXPECT_EQ(py.Groups, (QStringList{QStringLiteral("CLAY, 0 - 5 m"), QStringLiteral("WEAK ROCK, 5 - 12 m")}));
     EXPECT_EQ(py.Curve(kMainCurves, 0).Group, 0);
     EXPECT_EQ(py.Curve(kMainCurves, 2).Group, 1);
@@ -269,47 +272,47 @@ TEST_F(PlotDataTest, TiebackForcesOfTheReportAnnotateTheShearCurves) {
     TPlotProject project = EnglishProject();
     project.LongTerm = true;
     ASSERT_TRUE(graphs_.LoadPlotData(plotFile, project, false));
-    const std::vector<TTiebackForce>& shear = graphs_.pltShear.Tiebacks;
+    const std::vector<TTiebackForce>& shear = graphs_.Shear.Tiebacks;
     ASSERT_EQ(shear.size(), 3u);
     EXPECT_EQ(shear[0].Curve, 0);
     EXPECT_EQ(shear[2].Curve, 1);
     EXPECT_EQ(shear[2].Number, 2);
     EXPECT_DOUBLE_EQ(static_cast<double>(shear[2].Depth), 10);
     EXPECT_DOUBLE_EQ(static_cast<double>(shear[0].Force), -41.16);
-    ASSERT_EQ(graphs_.pltDMS.Tiebacks.size(), 3u);
-    EXPECT_EQ(graphs_.pltDMS.Tiebacks[0].List, kThirdPanel);
-    EXPECT_TRUE(graphs_.pltMom.Tiebacks.empty());
+    ASSERT_EQ(graphs_.DeflectionMomentShear.Tiebacks.size(), 3u);
+    EXPECT_EQ(graphs_.DeflectionMomentShear.Tiebacks[0].List, kThirdPanel);
+    EXPECT_TRUE(graphs_.Moment.Tiebacks.empty());
 }
 
 // Opening another project starts every graph from its defaults.
 TEST_F(PlotDataTest, ResettingDecorationsRestoresEveryGraphsDefaults) {
-    graphs_.pltDef.Title = QStringLiteral("Wall A");
-    graphs_.pltDef.SizeFont = 30;
-    graphs_.pltDef.WidthLine = 6;
-    graphs_.pltDef.ShowPeaks = false;
-    graphs_.pltPY.GroupShown = 1;
-    graphs_.pltInter.ShowLegend = true;
+    graphs_.Deflection.Title = QStringLiteral("Wall A");
+    graphs_.Deflection.SizeFont = 30;
+    graphs_.Deflection.WidthLine = 6;
+    graphs_.Deflection.ShowPeaks = false;
+    graphs_.PyCurves.GroupShown = 1;
+    graphs_.Interaction.ShowLegend = true;
     graphs_.ResetDecorations();
-    EXPECT_EQ(graphs_.pltDef.Decorations(), TGraphDecorations{});
-    EXPECT_EQ(graphs_.pltPY.GroupShown, -1);
-    EXPECT_FALSE(graphs_.pltInter.ShowLegend);
+    EXPECT_EQ(graphs_.Deflection.Decorations(), TGraphDecorations{});
+    EXPECT_EQ(graphs_.PyCurves.GroupShown, -1);
+    EXPECT_FALSE(graphs_.Interaction.ShowLegend);
 }
 
 TEST_F(PlotDataTest, ShortAndLongTermCurvesAreNamedAfterTheirCondition) {
     TPlotProject project = EnglishProject();
     project.LongTerm = true;
     ASSERT_TRUE(graphs_.LoadPlotData(Fixture("short_long_term_english.rw5p"), project, true));
-    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltSoil, &graphs_.pltDMS}) {
+    for (TGraphPlot* graph : {&graphs_.Deflection, &graphs_.NetReaction, &graphs_.DeflectionMomentShear}) {
         EXPECT_EQ(graph->DisplayName(kMainCurves, 0), "Short-Term");
         EXPECT_EQ(graph->DisplayName(kMainCurves, 1), "Long-Term");
     }
-    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 2, 24, 10);
-    ExpectPoint(graphs_.pltShear, kMainCurves, 1, 2, 1.3, 10);
-    EXPECT_EQ(graphs_.PltCombine.FullCaption(), "Earth Pressure Combined (Long-Term)");
+    ExpectPoint(graphs_.Moment, kMainCurves, 1, 2, 24, 10);
+    ExpectPoint(graphs_.Shear, kMainCurves, 1, 2, 1.3, 10);
+    EXPECT_EQ(graphs_.EarthPressureCombined.FullCaption(), "Earth Pressure Combined (Long-Term)");
     // Every problem's earth-pressure curve is brought from in to ft once.
-    ExpectPoint(graphs_.pltLD, kMainCurves, 0, 1, 45, 15);
-    ExpectPoint(graphs_.pltLD, kMainCurves, 1, 1, 45, 15);
-    ExpectPoint(graphs_.PltCombine, kMainCurves, 0, 1, 45, 15);
+    ExpectPoint(graphs_.EarthPressure, kMainCurves, 0, 1, 45, 15);
+    ExpectPoint(graphs_.EarthPressure, kMainCurves, 1, 1, 45, 15);
+    ExpectPoint(graphs_.EarthPressureCombined, kMainCurves, 0, 1, 45, 15);
     EXPECT_EQ(graphs_.Results()[1].EarthPressure[1].Depth, 15);
 }
 
@@ -319,22 +322,22 @@ TEST_F(PlotDataTest, RunsInOtherUnitsAreUnscaledUnderTheSITitles) {
                                   "    0.1200E+03    0.5000E-01    0.2400E+05    0.1500E+04   -0.5000E+02\n"
                                   "    0.2400E+03    0.0000E+00    0.0000E+00    0.0000E+00    0.0000E+00\n";
     ASSERT_TRUE(graphs_.LoadPlotData(WriteFile(otherUnits), SIProject(), true));
-    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 1, 24000, 120);
-    ExpectPoint(graphs_.pltShear, kMainCurves, 0, 1, 1500, 120);
-    EXPECT_EQ(graphs_.pltMom.XCaption, "Bending Moment (m-kN)");
-    EXPECT_EQ(graphs_.pltDef.YCaption, "Depth (m)");
-    EXPECT_EQ(graphs_.pltLM.YCaption, "Lateral Load (kN)");
-    for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), 3);
+    ExpectPoint(graphs_.Moment, kMainCurves, 0, 1, 24000, 120);
+    ExpectPoint(graphs_.Shear, kMainCurves, 0, 1, 1500, 120);
+    EXPECT_EQ(graphs_.Moment.XCaption, "Bending Moment (m-kN)");
+    EXPECT_EQ(graphs_.Deflection.YCaption, "Depth (m)");
+    EXPECT_EQ(graphs_.LoadVsMaxMoment.YCaption, "Lateral Load (kN)");
+    for (TGraphPlot* graph : graphs_.Graphs()) EXPECT_EQ(graph->Units(), UnitSystem::Other);
 }
 
 TEST_F(PlotDataTest, NothingOfAnEarlierRunSurvivesANewReading) {
     ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), SIProject(), true));
     ASSERT_TRUE(graphs_.LoadPlotData(Fixture("one_problem_english.rw5p"), TPlotProject{}, true));
-    EXPECT_EQ(graphs_.pltDef.CurveCount(kMainCurves), 1);
-    EXPECT_EQ(graphs_.pltDef.DisplayName(kMainCurves, 0), "Load #1");
-    EXPECT_EQ(graphs_.pltPY.CurveCount(kMainCurves), 0);
-    EXPECT_EQ(graphs_.pltDMS.CurveCount(kOverlayLines), 2);
-    EXPECT_EQ(graphs_.pltDMS.WallLineCount, 0);
+    EXPECT_EQ(graphs_.Deflection.CurveCount(kMainCurves), 1);
+    EXPECT_EQ(graphs_.Deflection.DisplayName(kMainCurves, 0), "Load #1");
+    EXPECT_EQ(graphs_.PyCurves.CurveCount(kMainCurves), 0);
+    EXPECT_EQ(graphs_.DeflectionMomentShear.CurveCount(kOverlayLines), 2);
+    EXPECT_EQ(graphs_.DeflectionMomentShear.WallLineCount, 0);
     EXPECT_EQ(graphs_.Results().size(), 1u);
 }
 
@@ -375,16 +378,54 @@ TEST_F(PlotDataTest, NonFiniteNumberIsRefusedWithItsLineAndItem) {
               "Error on Line 5 Item 3\rA number between -1.7E308 and 1.7E308 was expected but not found.");
 }
 
+// The problems are read as the file holds them, before any graph is built;
+// a reading that stops keeps each part only as far as it was read.
+TEST_F(PlotDataTest, ProblemsAreReadAsWrittenAndKeptAsFarAsRead) {
+    const QByteArray bytes = FixtureBytes("two_stages_si.rw5p");
+    std::vector<TPlotDataProblem> whole;
+    TWordReader words(WriteFile(bytes));
+    ReadPlotDataProblems(words, whole);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(whole[0].EarthPressure.size(), 3u);
+    EXPECT_EQ(whole[1].EarthPressure[3].Depth, 6);
+    EXPECT_EQ(whole[1].Units, UnitSystem::SI);
+    EXPECT_EQ(whole[1].ProblemCount, 2);
+    // Six stations are written for stage 1; the one beyond the tip is not kept.
+    ASSERT_EQ(whole[0].Rows.size(), 5u);
+    EXPECT_EQ(whole[0].Rows[4].Moment, 16);
+    ASSERT_EQ(whole[0].PyCurves.size(), 2u);
+    EXPECT_FALSE(whole[0].PyCurves[0].Station);  // a generated curve at 4.5 m
+    EXPECT_EQ(whole[0].PyCurves[0].Number, 4.5);
+    ASSERT_EQ(whole[1].PyCurves.size(), 3u);
+    EXPECT_TRUE(whole[1].PyCurves[0].Station);
+    EXPECT_EQ(whole[1].PyCurves[0].Number, 10);
+    EXPECT_EQ(whole[1].PyCurves[0].Points.size(), 10u);
+    EXPECT_EQ(whole[1].PyCurves[2].Number, 14);
+    EXPECT_EQ(whole[1].PyCurves[2].Points.size(), 33u);
+    EXPECT_TRUE(whole[1].PyCurvesComplete && whole[1].RowsComplete);
+
+    std::vector<TPlotDataProblem> cut;
+    TWordReader cutWords(WriteFile(bytes.left(bytes.indexOf(" -0.025 10.0"))));
+    EXPECT_THROW(ReadPlotDataProblems(cutWords, cut), EInOutError);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_TRUE(cut[0].RowsComplete);
+    ASSERT_EQ(cut[1].PyCurves.size(), 2u);
+    EXPECT_EQ(cut[1].PyCurves[1].Points.size(), 1u);
+    EXPECT_FALSE(cut[1].PyCurvesComplete);
+    EXPECT_FALSE(cut[1].ProblemCount.has_value());
+    EXPECT_TRUE(cut[1].Rows.empty());
+}
+
 TEST_F(PlotDataTest, TruncatedFileKeepsWhatWasRead) {
     const QByteArray bytes = FixtureBytes("two_stages_si.rw5p");
     // Cut inside the last station row of stage 2.
     ASSERT_FALSE(graphs_.LoadPlotData(WriteFile(bytes.left(bytes.size() - 20)), SIProject(), false));
-    ASSERT_EQ(graphs_.pltMom.CurveCount(kMainCurves), 2);
-    EXPECT_EQ(graphs_.pltMom.PointCount(kMainCurves), 5);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 0, 4, 16, 2);
-    ExpectPoint(graphs_.pltMom, kMainCurves, 1, 3, 15, 1.5);
-    EXPECT_EQ(graphs_.pltPY.CurveCount(kMainCurves), 3);
-    EXPECT_EQ(graphs_.pltLD.CurveCount(kMainCurves), 2);
+    ASSERT_EQ(graphs_.Moment.CurveCount(kMainCurves), 2);
+    EXPECT_EQ(graphs_.Moment.PointCount(kMainCurves), 5);
+    ExpectPoint(graphs_.Moment, kMainCurves, 0, 4, 16, 2);
+    ExpectPoint(graphs_.Moment, kMainCurves, 1, 3, 15, 1.5);
+    EXPECT_EQ(graphs_.PyCurves.CurveCount(kMainCurves), 3);
+    EXPECT_EQ(graphs_.EarthPressure.CurveCount(kMainCurves), 2);
     ASSERT_EQ(graphs_.Results().size(), 2u);
     EXPECT_EQ(graphs_.Results()[1].Rows.size(), 4u);
 }

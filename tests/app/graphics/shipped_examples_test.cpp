@@ -38,7 +38,7 @@ TEST(ShippedExamplesTest, EveryPlotDataFileLoadsCompletely) {
 
         // Stations 0 .. NI: the first curve ends at the wall's tip, where the
         // wall line of the overlay ends too, in ft for English runs.
-        const long double toAxis = project.Units == kEnglish ? 12 : 1;
+        const long double toAxis = project.Units == UnitSystem::English ? 12 : 1;
         const long double length = project.Increments * project.IncrementLength / toAxis;
         for (TGraphPlot* graph : graphs.DepthGraphs()) {
             EXPECT_EQ(graph->Curve(kMainCurves, 0).Name.isEmpty(), ProblemCount(*read.project) == 1);
@@ -46,9 +46,9 @@ TEST(ShippedExamplesTest, EveryPlotDataFileLoadsCompletely) {
             ASSERT_GT(last, 0);
             EXPECT_NEAR(static_cast<double>(graph->Point(kMainCurves, 0, last).Y), static_cast<double>(length), 1e-6);
         }
-        for (TGraphPlot* graph : {&graphs.pltDef, &graphs.pltSoil})
+        for (TGraphPlot* graph : {&graphs.Deflection, &graphs.NetReaction})
             EXPECT_EQ(graph->CurveCount(kMainCurves), ProblemCount(*read.project));
-        const TGraphPlot& dms = graphs.pltDMS;
+        const TGraphPlot& dms = graphs.DeflectionMomentShear;
         ASSERT_EQ(dms.CurveCount(kOverlayLines), dms.WallLineCount + 2);
         EXPECT_NEAR(static_cast<double>(dms.Point(kOverlayLines, dms.WallLineCount, 0).Y), static_cast<double>(length), 1e-6);
     }

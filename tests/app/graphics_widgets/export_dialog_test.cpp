@@ -40,13 +40,13 @@ TEST_F(ExportDialogTest, UnavailableGraphIsGreyedAndStaysUnchecked) {
     EXPECT_EQ(list_->item(6)->text(), QStringLiteral("Earth Pressure Combined"));
     EXPECT_FALSE(list_->item(0)->flags().testFlag(Qt::ItemIsEnabled));
     EXPECT_EQ(list_->item(0)->checkState(), Qt::Unchecked);
-    dialog_.Button1Click();
+    dialog_.SelectAllClick();
     EXPECT_EQ(list_->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(dialog_.GetNPlots(), 6);
+    EXPECT_EQ(dialog_.CheckedCount(), 6);
 }
 
 TEST_F(ExportDialogTest, GenerateIsEnabledOnlyWhileAGraphIsChecked) {
-    dialog_.Button2Click();
+    dialog_.UnselectAllClick();
     EXPECT_FALSE(generate_->isEnabled());
     list_->item(3)->setCheckState(Qt::Checked);
     EXPECT_TRUE(generate_->isEnabled());
@@ -55,9 +55,9 @@ TEST_F(ExportDialogTest, GenerateIsEnabledOnlyWhileAGraphIsChecked) {
 // The dialog hands the workbook of the checked graphs to the saver, which
 // decides where it goes and what the user is told.
 TEST_F(ExportDialogTest, GenerateHandsTheCheckedGraphsToTheSaver) {
-    dialog_.Button2Click();
+    dialog_.UnselectAllClick();
     list_->item(2)->setCheckState(Qt::Checked);
-    dialog_.Button3Click();
+    dialog_.GenerateClick();
     EXPECT_EQ(saves_, 1);
     EXPECT_EQ(written_, QString());
     const QString workbook = dir_.filePath(QStringLiteral("chosen.xlsx"));

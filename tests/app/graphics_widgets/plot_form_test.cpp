@@ -29,7 +29,7 @@ class PlotFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TPlotProject project;
-        project.Units = 2;
+        project.Units = UnitSystem::SI;
         project.IncrementLength = 0.5;
         ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), project, false));
     }
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(PlotFormTest, DepthGraphShowsOneLegendEntryAndMenuItemPerStage) {
-    TPlotForm form(graphs_.pltDef);
+    TPlotForm form(graphs_.Deflection);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Deflection vs Depth"));
     EXPECT_EQ(LegendTexts(form), (QStringList{QStringLiteral("Stage: 1 *"), QStringLiteral("Stage: 2 *")}));
     // After the fixed entries: the peak values, a separator, one item per stage.
@@ -71,11 +71,12 @@ TEST_F(PlotFormTest, DisplayItemsFollowWhatTheGraphOffers) {
         TGraphPlot* graph;
         QStringList items;
     } cases[] = {
-        {&graphs_.pltMom, {QStringLiteral("Show &Peak Values"), QStringLiteral("Show &Envelope"), QString(), stage1, stage2,
-                           QStringLiteral("Envelope (max)"), QStringLiteral("Envelope (min)")}},
-        {&graphs_.pltSoil, {stage1, stage2}},
-        {&graphs_.pltLD, {stage1, stage2}},
-        {&graphs_.pltDMS, {QStringLiteral("Show &Peak Values"), QString(), stage1, stage2}},
+        {&graphs_.Moment,
+         {QStringLiteral("Show &Peak Values"), QStringLiteral("Show &Envelope"), QString(), stage1, stage2,
+          QStringLiteral("Envelope (max)"), QStringLiteral("Envelope (min)")}},
+        {&graphs_.NetReaction, {stage1, stage2}},
+        {&graphs_.EarthPressure, {stage1, stage2}},
+        {&graphs_.DeflectionMomentShear, {QStringLiteral("Show &Peak Values"), QString(), stage1, stage2}},
     };
     for (const auto& c : cases) {
         TPlotForm form(*c.graph);
@@ -86,20 +87,20 @@ TEST_F(PlotFormTest, DisplayItemsFollowWhatTheGraphOffers) {
 }
 
 TEST_F(PlotFormTest, EnvelopeItemHidesAndShowsThePair) {
-    TPlotForm form(graphs_.pltShear);
+    TPlotForm form(graphs_.Shear);
     QAction* envelope = form.PlotMenu()->actions()[kFixedPlotEntries + 1];
     ASSERT_EQ(envelope->text(), QStringLiteral("Show &Envelope"));
     EXPECT_EQ(LegendTexts(form).mid(2), (QStringList{QStringLiteral("Envelope (max) *"), QStringLiteral("Envelope (min) *")}));
     envelope->trigger();
-    EXPECT_FALSE(graphs_.pltShear.Curve(kMainCurves, 2).Shown);
-    EXPECT_FALSE(graphs_.pltShear.Curve(kMainCurves, 3).Shown);
+    EXPECT_FALSE(graphs_.Shear.Curve(kMainCurves, 2).Shown);
+    EXPECT_FALSE(graphs_.Shear.Curve(kMainCurves, 3).Shown);
     EXPECT_EQ(LegendTexts(form).mid(2), (QStringList{QStringLiteral("Envelope (max)"), QStringLiteral("Envelope (min)")}));
 }
 
 // Between the envelope's sides the graph is lightly shaded: at 0.75 m the
 // stages bend to 6 and 7.5 m-kN, and half way between lies in the band.
 TEST_F(PlotFormTest, EnvelopeBandIsShadedBetweenItsSides) {
-    const TGraphPlot& moment = graphs_.pltMom;
+    const TGraphPlot& moment = graphs_.Moment;
     TPanelRanges ranges;
     ranges.X[0] = *AutomaticRange(PanelExtentX(moment, 0));
     ranges.Y[0] = *AutomaticRange(PanelExtentY(moment, 0));
@@ -119,12 +120,12 @@ TEST_F(PlotFormTest, EnvelopeBandIsShadedBetweenItsSides) {
 TEST_F(PlotFormTest, LayerNamesStandWholeInFrontOfTheWall) {
     TGraphSet graphs;
     TPlotProject project;
-    project.Units = 2;
+    project.Units = UnitSystem::SI;
     project.Increments = 4;
     project.IncrementLength = 0.5;
     project.Layers = {{7, 2.5L}};
     ASSERT_TRUE(graphs.LoadPlotData(Fixture("two_stages_si.rw5p"), project, false));
-    TGraphPlot& dms = graphs.pltDMS;
+    TGraphPlot& dms = graphs.DeflectionMomentShear;
     dms.ShowLayers = dms.ShowWall = true;
     TPanelRanges ranges;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -148,8 +149,8 @@ TEST_F(PlotFormTest, LayerNamesStandWholeInFrontOfTheWall) {
 // Peak labels stand whole inside their panel, clear of one another and of
 // the legend; in a panel too narrow for a label only its dot is drawn.
 TEST_F(PlotFormTest, PeakLabelsStandWholeOrNotAtAll) {
-    graphs_.pltMom.Tiebacks = {{kMainCurves, 1, 1, 1, -411.6L}};
-    const TGraphPlot& moment = graphs_.pltMom;
+    graphs_.Moment.Tiebacks = {{kMainCurves, 1, 1, 1, -411.6L}};
+    const TGraphPlot& moment = graphs_.Moment;
     TPanelRanges ranges;
     ranges.X[0] = *AutomaticRange(PanelExtentX(moment, 0));
     ranges.Y[0] = *AutomaticRange(PanelExtentY(moment, 0));
@@ -195,20 +196,20 @@ TEST(FittedTextTest, TitlesShrinkBeforeTheyAreCut) {
 }
 
 TEST_F(PlotFormTest, SingleProblemGraphSaysWhichStageItShows) {
-    TPlotForm form(graphs_.PltCombine);
+    TPlotForm form(graphs_.EarthPressureCombined);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Earth Pressure Combined (Stage: 2)"));
 }
 
 TEST_F(PlotFormTest, GraphWithoutAScaleCannotBeDrawn) {
-    EXPECT_TRUE(CanDrawGraph(graphs_.pltDef));
-    graphs_.pltDef.Point(kMainCurves, 0, 1).X = std::numeric_limits<long double>::infinity();
-    EXPECT_FALSE(CanDrawGraph(graphs_.pltDef));
-    graphs_.pltDMS.Point(kThirdPanel, 1, 2).Y = std::numeric_limits<double>::max() * 4.0L;
-    EXPECT_FALSE(CanDrawGraph(graphs_.pltDMS)) << "a panel's value a double cannot hold";
+    EXPECT_TRUE(CanDrawGraph(graphs_.Deflection));
+    graphs_.Deflection.Point(kMainCurves, 0, 1).X = std::numeric_limits<long double>::infinity();
+    EXPECT_FALSE(CanDrawGraph(graphs_.Deflection));
+    graphs_.DeflectionMomentShear.Point(kThirdPanel, 1, 2).Y = std::numeric_limits<double>::max() * 4.0L;
+    EXPECT_FALSE(CanDrawGraph(graphs_.DeflectionMomentShear)) << "a panel's value a double cannot hold";
 }
 
 TEST_F(PlotFormTest, FixedPlotEntriesKeepTheirCaptionsAndOrder) {
-    TPlotForm form(graphs_.pltDef);
+    TPlotForm form(graphs_.Deflection);
     QStringList captions;
     for (QAction* item : form.PlotMenu()->actions().mid(0, kFixedPlotEntries)) captions << item->text();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Show &Legend"), QStringLiteral("Show &Soil Layer"),
@@ -228,15 +229,15 @@ TEST_F(PlotFormTest, FixedPlotEntriesKeepTheirCaptionsAndOrder) {
 }
 
 TEST_F(PlotFormTest, AxisTitlesCarryTheUnitsOfTheRun) {
-    TPlotForm form(graphs_.pltMom);
-    EXPECT_EQ(PanelXTitle(graphs_.pltMom, 0), QStringLiteral("Bending Moment (m-kN)"));
-    EXPECT_EQ(PanelYTitle(graphs_.pltMom, 0), QStringLiteral("Depth (m)"));
-    EXPECT_EQ(PanelYTitle(graphs_.pltDMS, 2), QStringLiteral("Depth (m)"));
-    EXPECT_EQ(PanelXTitle(graphs_.pltDMS, 2), PanelXTitle(graphs_.pltShear, 0));
+    TPlotForm form(graphs_.Moment);
+    EXPECT_EQ(PanelXTitle(graphs_.Moment, 0), QStringLiteral("Bending Moment (m-kN)"));
+    EXPECT_EQ(PanelYTitle(graphs_.Moment, 0), QStringLiteral("Depth (m)"));
+    EXPECT_EQ(PanelYTitle(graphs_.DeflectionMomentShear, 2), QStringLiteral("Depth (m)"));
+    EXPECT_EQ(PanelXTitle(graphs_.DeflectionMomentShear, 2), PanelXTitle(graphs_.Shear, 0));
 }
 
 TEST_F(PlotFormTest, DepthGraphStartsAtDepthZeroOnTop) {
-    TPlotForm form(graphs_.pltDef);
+    TPlotForm form(graphs_.Deflection);
     EXPECT_EQ(form.Canvas()->YRange(0).Min, 0);
     const TPlotLayout layout = form.Canvas()->CurrentLayout();
     const TPanelMap map{layout.Plot, form.Canvas()->XRange(0), form.Canvas()->YRange(0), true};
@@ -244,9 +245,9 @@ TEST_F(PlotFormTest, DepthGraphStartsAtDepthZeroOnTop) {
 }
 
 TEST_F(PlotFormTest, ToggledCurveLosesItsMarkAndTick) {
-    TPlotForm form(graphs_.pltShear);
+    TPlotForm form(graphs_.Shear);
     form.Canvas()->ToggleCurve(1);
-    EXPECT_FALSE(graphs_.pltShear.Curve(kMainCurves, 1).Shown);
+    EXPECT_FALSE(graphs_.Shear.Curve(kMainCurves, 1).Shown);
     EXPECT_EQ(LegendTexts(form).value(1), QStringLiteral("Stage: 2"));
     EXPECT_FALSE(CurveItem(form, QStringLiteral("Stage: 2"))->isChecked());
     form.Canvas()->ToggleCurve(1);
@@ -255,7 +256,7 @@ TEST_F(PlotFormTest, ToggledCurveLosesItsMarkAndTick) {
 
 TEST_F(PlotFormTest, SavedBitmapsHaveTheChosenSizeAndShowTheCurves) {
     QTemporaryDir dir;
-    TPlotForm form(graphs_.pltDef);
+    TPlotForm form(graphs_.Deflection);
     for (const char* name : {"graph.bmp", "graph.png"}) {
         const QString file = dir.filePath(QString::fromLatin1(name));
         ASSERT_TRUE(form.SavePicture(file, {6, 4, 72}));
@@ -275,7 +276,7 @@ TEST_F(PlotFormTest, SavedBitmapsHaveTheChosenSizeAndShowTheCurves) {
 
 TEST_F(PlotFormTest, DrawingsAreWrittenAsSvgAndPdf) {
     QTemporaryDir dir;
-    TPlotForm form(graphs_.pltDef);
+    TPlotForm form(graphs_.Deflection);
     const struct {
         const char* name;
         QByteArray start;
@@ -294,7 +295,7 @@ TEST_F(PlotFormTest, DrawingsAreWrittenAsSvgAndPdf) {
 
 TEST_F(PlotFormTest, PictureThatCannotBeWrittenIsReported) {
     QTemporaryDir dir;
-    TPlotForm form(graphs_.pltDef);
+    TPlotForm form(graphs_.Deflection);
     for (const char* name : {"none/graph.bmp", "none/graph.svg", "none/graph.pdf"}) {
         QString message;
         QTimer::singleShot(0, [&message] {
@@ -311,7 +312,8 @@ TEST_F(PlotFormTest, PictureThatCannotBeWrittenIsReported) {
 // The legend of a graph first shown stands where it covers no curve, and
 // keeps such a place as the window is made small, as tiling does.
 TEST_F(PlotFormTest, LegendCoversNoCurveAtAnySize) {
-    for (TGraphPlot* graph : {&graphs_.pltDef, &graphs_.pltMom, &graphs_.pltDMS, &graphs_.pltPY}) {
+    for (TGraphPlot* graph :
+         {&graphs_.Deflection, &graphs_.Moment, &graphs_.DeflectionMomentShear, &graphs_.PyCurves}) {
         TPlotForm form(*graph);
         for (const QSize size : {QSize(800, 600), QSize(400, 300), QSize(1200, 500)}) {
             form.resize(size);
@@ -324,7 +326,7 @@ TEST_F(PlotFormTest, LegendCoversNoCurveAtAnySize) {
 }
 
 TEST_F(PlotFormTest, DraggedLegendKeepsItsPlaceRelativeToThePlot) {
-    TPlotForm form(graphs_.pltDef);
+    TPlotForm form(graphs_.Deflection);
     form.resize(800, 600);
     form.show();
     TPlotCanvas& canvas = *form.Canvas();
@@ -346,8 +348,8 @@ TEST_F(PlotFormTest, DraggedLegendKeepsItsPlaceRelativeToThePlot) {
 }
 
 TEST_F(PlotFormTest, ThreePanelGraphLaysOutThreePanelsWithTheLayerColumn) {
-    graphs_.pltDMS.ShowLayers = true;
-    TPlotForm form(graphs_.pltDMS);
+    graphs_.DeflectionMomentShear.ShowLayers = true;
+    TPlotForm form(graphs_.DeflectionMomentShear);
     form.resize(900, 600);
     const TPlotLayout layout = form.Canvas()->CurrentLayout();
     EXPECT_EQ(layout.PanelCount, 3);

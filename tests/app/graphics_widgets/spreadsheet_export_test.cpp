@@ -32,7 +32,7 @@ class SpreadsheetExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TPlotProject project;
-        project.Units = 2;
+        project.Units = UnitSystem::SI;
         ASSERT_TRUE(graphs_.LoadPlotData(Fixture("two_stages_si.rw5p"), project, false));
     }
 
@@ -76,7 +76,7 @@ TEST_F(SpreadsheetExportTest, CombinedEarthPressureGivesOnePageWithThreeCurves) 
     EXPECT_EQ(CellText(data, 3, 2), QStringLiteral("from Soils "));
     EXPECT_EQ(CellText(data, 3, 4), QStringLiteral("from Surcharge Loads"));
     EXPECT_EQ(CellText(data, 4, 5), QStringLiteral("Y"));
-    const TGraphPlot& combined = graphs_.PltCombine;
+    const TGraphPlot& combined = graphs_.EarthPressureCombined;
     const int m = combined.PointCount(kMainCurves);
     ASSERT_GT(m, 1);
     EXPECT_DOUBLE_EQ(*data.Cell(5 + m - 1, 1)->Number, static_cast<double>(combined.Point(kMainCurves, 0, m - 1).Y));
@@ -94,7 +94,7 @@ TEST_F(SpreadsheetExportTest, GraphsAreNumberedInTheOrderChosenAndTitledWithThei
     const TWorkbookPlan plan = PlanWorkbook(Choose({kEarthPressure, kShear}));
     ASSERT_EQ(plan.Graphs.size(), 2u);
     EXPECT_EQ(CellText(plan.Graphs[0].Data, 0, 0), QStringLiteral("Shear vs Depth"));
-    EXPECT_EQ(CellText(plan.Graphs[0].Data, 1, 1), graphs_.pltShear.XTitle());
+    EXPECT_EQ(CellText(plan.Graphs[0].Data, 1, 1), graphs_.Shear.XTitle());
     EXPECT_EQ(CellText(plan.Graphs[0].Data, 2, 1), QStringLiteral("Depth (m)"));
     EXPECT_EQ(plan.Graphs[1].Data.Name, QStringLiteral("Page_2"));
     EXPECT_EQ(CellText(plan.Graphs[1].Data, 0, 0), QStringLiteral("Earth Pressure Distribution"));

@@ -7,6 +7,8 @@
 namespace korvex::app {
 namespace {
 
+using korvex::shared::EarthPressureMode;
+
 class DataFileReader : public ProjectFixture {
 protected:
     // A project that uses every record: restraints, loads, springs,
@@ -24,32 +26,32 @@ protected:
         p.WaterExcavation = 130;
         p.BackfillSlope = 5;
         p.UniformLoad = 0.6944;
-        p.EarthShape = 3;
+        p.EarthPressure = EarthPressureMode::Trapezoidal;
         p.UseRestraints = p.UseLoads = p.UseSprings = p.UseTiebacks = p.UsePYMod = p.UseSurcharge = true;
         p.UseExtPY = p.UseMEI = p.LongTerm = true;
-        SetRow(tables.Soillayer(), 0, {1, 0, 0.25, 0});
-        SetRow(tables.PileSect(), 0, {0, 20, 2, 1.2345678e9L});
-        SetRow(tables.PileSect(), 1, {21, 40, 1, 9.8765432e8L});
-        SetRow(tables.BoundCond(), 0, {1, 0, 0, 1000, -2500.5L, 0});
-        SetRow(tables.SoilStrength(), 0, {2, 10, 12, 350, 0.001L});
-        SetRow(tables.TiebackTable1(), 0, {4.5L, 1.25L, 2.9e7L, 15, 15, 8, 50000});
-        SetRow(tables.PYMod(), 1, {12.5L, 0.8L, 1.1L});
-        SetRow(tables.SurchargeTable(), 0, {3, 2.5L, 36, 48});
-        for (TGridTable* layers : {&tables.NewSoil(), &tables.LongSoil()})
+        SetRow(tables.Restraints(), 0, {1, 0, 0.25, 0});
+        SetRow(tables.Sections(), 0, {0, 20, 2, 1.2345678e9L});
+        SetRow(tables.Sections(), 1, {21, 40, 1, 9.8765432e8L});
+        SetRow(tables.Loads(), 0, {1, 0, 0, 1000, -2500.5L, 0});
+        SetRow(tables.Springs(), 0, {2, 10, 12, 350, 0.001L});
+        SetRow(tables.Tiebacks(), 0, {4.5L, 1.25L, 2.9e7L, 15, 15, 8, 50000});
+        SetRow(tables.PyModifiers(), 1, {12.5L, 0.8L, 1.1L});
+        SetRow(tables.Surcharges(), 0, {3, 2.5L, 36, 48});
+        for (TGridTable* layers : {&tables.SoilLayers(), &tables.LongTermSoilLayers()})
             for (int type = 1; type <= 7; ++type) {
                 SetRow(*layers, type - 1, {static_cast<long double>(type), 3.0L * type});
-                TGridTable* parameters = layers->Cell(2, type - 1).AsTable();
+                TGridTable* parameters = layers->Cell(TSoilLayerColumn::Parameters, type - 1).AsTable();
                 for (int row = 0; row < 2; ++row)
                     for (int c = 0; c < parameters->ColumnCount(); ++c)
                         parameters->Cell(c, row).SetFloat(10.5L * (c + 1) + row + type);
             }
-        SetRow(tables.PYCurves2(), 0, {12, 0, 1.5L, 0.75L});
-        TGridTable* curve = tables.PYCurves2().Cell(1, 0).AsTable();
+        SetRow(tables.PyCurveSets(), 0, {12, 0, 1.5L, 0.75L});
+        TGridTable* curve = tables.PyCurveSets().Cell(TPyCurveSetColumn::Points, 0).AsTable();
         SetRow(*curve, 0, {-1, 200});
         SetRow(*curve, 1, {0, 0});
         SetRow(*curve, 2, {1, -200});
-        SetRow(tables.MEICurves2(), 0, {0, 20});
-        TGridTable* moments = tables.MEICurves2().Cell(2, 0).AsTable();
+        SetRow(tables.MomentCurves(), 0, {0, 20});
+        TGridTable* moments = tables.MomentCurves().Cell(TMomentCurveColumn::Points, 0).AsTable();
         SetRow(*moments, 0, {1e6, 2e9});
         SetRow(*moments, 1, {2e6, 1.5e9L});
     }
@@ -82,28 +84,27 @@ TEST_F(DataFileReader, EnglishProjectReadsAndWritesBackByteForByte) {
     FillRichProject();
     const QByteArray text = SaveAndReadBack();
     EXPECT_TRUE(project->LongTerm);
-    EXPECT_EQ(project->EarthShape, 3);
+    EXPECT_EQ(project->EarthPressure, EarthPressureMode::Trapezoidal);
     EXPECT_TRUE(project->UseMEI && project->UseExtPY && project->UseTiebacks && project->UseSurcharge);
-    EXPECT_EQ(tables.TiebackTable1().Cell(6, 0).AsFloat(), 50000);
-    EXPECT_NEAR(tables.NewSoil().Cell(1, 6).AsFloat(), 21, 1e-12L);
+    EXPECT_EQ(tables.Tiebacks().Cell(TTiebackColumn::Prestress, 0).AsFloat(), 50000);
+    EXPECT_NEAR(tables.SoilLayers().Cell(TSoilLayerColumn::Bottom, 6).AsFloat(), 21, 1e-12L);
     EXPECT_TRUE(text.contains("\r\n9\r\n"));
 }
 
 TEST_F(DataFileReader, SIProjectWithUserEarthPressureRoundTrips) {
     FillRichProject();
-    project->SetUnits(2);
-    project->UserEarthPressure = true;
-    project->EarthShape = 1;
+    project->SetUnits(UnitSystem::SI);
+    project->EarthPressure = EarthPressureMode::UserSpecified;
     project->GeneratePY = 0;
-    SetRow(tables.DistLoad(), 0, {0, 0});
-    SetRow(tables.DistLoad(), 1, {10, 1.5L});
-    SetRow(tables.LongDist(), 0, {3, 2});
+    SetRow(tables.DistributedLoads(), 0, {0, 0});
+    SetRow(tables.DistributedLoads(), 1, {10, 1.5L});
+    SetRow(tables.LongTermDistributedLoads(), 0, {3, 2});
     SaveAndReadBack();
-    EXPECT_EQ(project->Units, 2);
-    EXPECT_TRUE(project->UserEarthPressure);
-    EXPECT_EQ(tables.DistLoad().RowCount(), 2);
-    EXPECT_EQ(tables.LongDist().RowCount(), 1);
-    EXPECT_NEAR(tables.TiebackTable1().Cell(1, 0).AsFloat(), 1.25L * 0.0254L * 0.0254L * 1e6L, 1e-9L);
+    EXPECT_EQ(project->Units, UnitSystem::SI);
+    EXPECT_TRUE(project->UserEarthPressure());
+    EXPECT_EQ(tables.DistributedLoads().RowCount(), 2);
+    EXPECT_EQ(tables.LongTermDistributedLoads().RowCount(), 1);
+    EXPECT_NEAR(tables.Tiebacks().Cell(TTiebackColumn::Area, 0).AsFloat(), 1.25L * 0.0254L * 0.0254L * 1e6L, 1e-9L);
 }
 
 TEST_F(DataFileReader, KepZeroTurnsGenerationOff) {
@@ -145,9 +146,9 @@ TEST_F(DataFileReader, TiebackLineOfSixValuesHasNoPrestress) {
                                  "1\t2\t3\t4\t5\t6", "1\t2\t3\t4\t5\t6\t7", "0"}));
     TReadResult result = Read("six.rw5d");
     EXPECT_EQ(result.error, "");
-    EXPECT_EQ(tables.TiebackTable1().Cell(6, 0).AsFloat(), 0);
-    EXPECT_EQ(tables.TiebackTable1().Cell(0, 1).AsFloat(), 1);
-    EXPECT_EQ(tables.TiebackTable1().Cell(6, 1).AsFloat(), 7);
+    EXPECT_EQ(tables.Tiebacks().Cell(TTiebackColumn::Prestress, 0).AsFloat(), 0);
+    EXPECT_EQ(tables.Tiebacks().Cell(TTiebackColumn::Depth, 1).AsFloat(), 1);
+    EXPECT_EQ(tables.Tiebacks().Cell(TTiebackColumn::Prestress, 1).AsFloat(), 7);
 }
 
 TEST_F(DataFileReader, ActiveFactorOfLegacyWaterWeightBecomesOne) {
@@ -170,16 +171,16 @@ TEST_F(DataFileReader, Format3LegacySurchargeAndCurveMultipliers) {
     TReadResult result = Read("old.rwd", TDataFileFormat::Format3);
     EXPECT_EQ(result.error, "");
     project = std::move(result.project);
-    TGridTable& surcharges = tables.SurchargeTable();
+    TGridTable& surcharges = tables.Surcharges();
     ASSERT_EQ(surcharges.RowCount(), 3);
     EXPECT_TRUE(project->UseSurcharge);
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(surcharges.Cell(0, row).AsInteger(), row + 1);
-        EXPECT_EQ(surcharges.Cell(2, row).AsFloat(), 10);
-        EXPECT_EQ(surcharges.Cell(3, row).AsFloat(), 6);
+        EXPECT_EQ(surcharges.Cell(TSurchargeColumn::Type, row).AsInteger(), row + 1);
+        EXPECT_EQ(surcharges.Cell(TSurchargeColumn::Distance, row).AsFloat(), 10);
+        EXPECT_EQ(surcharges.Cell(TSurchargeColumn::Width, row).AsFloat(), 6);
     }
-    EXPECT_EQ(surcharges.Cell(1, 2).AsFloat(), 5);
-    EXPECT_EQ(tables.PYCurves2().Cell(2, 0).AsFloat(), 1);
+    EXPECT_EQ(surcharges.Cell(TSurchargeColumn::Magnitude, 2).AsFloat(), 5);
+    EXPECT_EQ(tables.PyCurveSets().Cell(TPyCurveSetColumn::PMultiplier, 0).AsFloat(), 1);
     EXPECT_FALSE(project->HasTiebackCount);
     const QList<QByteArray> lines = ProjectFileText(*project).split('\n');
     EXPECT_TRUE(lines.contains("5\t2\t1\t1\r"));
@@ -187,7 +188,7 @@ TEST_F(DataFileReader, Format3LegacySurchargeAndCurveMultipliers) {
 
     WriteFile("none.rwd", Lines(Format3File("0")));
     Read("none.rwd", TDataFileFormat::Format3);
-    EXPECT_EQ(tables.SurchargeTable().RowCount(), 1);  // topped up to its minimum, no legacy rows
+    EXPECT_EQ(tables.Surcharges().RowCount(), 1);  // topped up to its minimum, no legacy rows
 }
 
 // The legacy distances are in m under SI, the surcharge table's in mm.
@@ -196,8 +197,8 @@ TEST_F(DataFileReader, SILegacySurchargeDistancesBecomeMillimetres) {
     lines[1] = "2 0\t1\t0\t2\t2 1 1";
     WriteFile("si.rwd", Lines(lines));
     EXPECT_EQ(Read("si.rwd", TDataFileFormat::Format3).error, "");
-    EXPECT_EQ(tables.SurchargeTable().Cell(2, 0).AsFloat(), 500);
-    EXPECT_EQ(tables.SurchargeTable().Cell(3, 2).AsFloat(), 6000);
+    EXPECT_EQ(tables.Surcharges().Cell(TSurchargeColumn::Distance, 0).AsFloat(), 500);
+    EXPECT_EQ(tables.Surcharges().Cell(TSurchargeColumn::Width, 2).AsFloat(), 6000);
 }
 
 TEST_F(DataFileReader, Format2LayersByThickness) {
@@ -206,15 +207,16 @@ TEST_F(DataFileReader, Format2LayersByThickness) {
                                   "7 5", "4 2.5", "120 0 32 0 60"}));
     TReadResult result = Read("older.rwd", TDataFileFormat::Format2);
     EXPECT_EQ(result.error, "");
-    TGridTable& layers = tables.NewSoil();
+    TGridTable& layers = tables.SoilLayers();
     ASSERT_EQ(layers.RowCount(), 3);
-    EXPECT_EQ(layers.Cell(1, 2).AsFloat(), 17.5L);
-    TGridTable* clay = layers.Cell(2, 0).AsTable();
-    EXPECT_EQ(clay->Cell(0, 1).AsFloat(), 110);
-    EXPECT_EQ(clay->Cell(1, 0).AsFloat(), 500);
-    EXPECT_EQ(clay->Cell(2, 1).AsFloat(), 0.02L);
-    EXPECT_EQ(layers.Cell(2, 2).AsTable()->Cell(1, 0).AsFloat(), 32);
-    EXPECT_EQ(layers.Cell(2, 2).AsTable()->Cell(3, 0).AsFloat(), 0);
+    EXPECT_EQ(layers.Cell(TSoilLayerColumn::Bottom, 2).AsFloat(), 17.5L);
+    TGridTable* clay = layers.Cell(TSoilLayerColumn::Parameters, 0).AsTable();
+    EXPECT_EQ(clay->Cell(TClayColumn::UnitWeight, 1).AsFloat(), 110);
+    EXPECT_EQ(clay->Cell(TClayColumn::Cohesion, 0).AsFloat(), 500);
+    EXPECT_EQ(clay->Cell(TClayColumn::E50, 1).AsFloat(), 0.02L);
+    TGridTable* sand = layers.Cell(TSoilLayerColumn::Parameters, 2).AsTable();
+    EXPECT_EQ(sand->Cell(TSandColumn::Friction, 0).AsFloat(), 32);
+    EXPECT_EQ(sand->Cell(TSandColumn::EarthCoefficient, 0).AsFloat(), 0);
 }
 
 TEST_F(DataFileReader, FileCutInsideLayersKeepsWhatWasRead) {
@@ -226,19 +228,19 @@ TEST_F(DataFileReader, FileCutInsideLayersKeepsWhatWasRead) {
     WriteFile("cut.rw5d", text.left(cut + 2));
     TReadResult result = Read("cut.rw5d");
     EXPECT_EQ(result.error, "This file either invalid or incomplete.");
-    ASSERT_EQ(tables.NewSoil().RowCount(), 4);  // the fourth layer was begun when the file ended
-    EXPECT_EQ(tables.NewSoil().Cell(0, 2).AsInteger(), 3);
-    EXPECT_EQ(tables.NewSoil().Cell(1, 2).AsFloat(), 9);
-    EXPECT_EQ(tables.PYCurves2().RowCount(), 0);
-    EXPECT_EQ(tables.MEICurves2().RowCount(), 0);
-    EXPECT_EQ(tables.PYMod().RowCount(), 2);
+    ASSERT_EQ(tables.SoilLayers().RowCount(), 4);  // the fourth layer was begun when the file ended
+    EXPECT_EQ(tables.SoilLayers().Cell(TSoilLayerColumn::Type, 2).AsInteger(), 3);
+    EXPECT_EQ(tables.SoilLayers().Cell(TSoilLayerColumn::Bottom, 2).AsFloat(), 9);
+    EXPECT_EQ(tables.PyCurveSets().RowCount(), 0);
+    EXPECT_EQ(tables.MomentCurves().RowCount(), 0);
+    EXPECT_EQ(tables.PyModifiers().RowCount(), 2);
     EXPECT_FALSE(result.project->IsModified());
 }
 
 TEST_F(DataFileReader, MissingFileGivesTheSystemsMessage) {
     TReadResult result = Read("absent.rw5d");
     EXPECT_FALSE(result.error.isEmpty());
-    EXPECT_EQ(tables.PileSect().RowCount(), 1);
+    EXPECT_EQ(tables.Sections().RowCount(), 1);
 }
 
 TEST_F(DataFileReader, FormatFollowsTheExtension) {

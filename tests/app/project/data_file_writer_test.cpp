@@ -41,23 +41,23 @@ TEST_F(DataFileWriter, NewProjectSavedAtOnce) {
 }
 
 TEST_F(DataFileWriter, SwitchedOffTablesAreEmptiedAndLastWallLineIsConstant) {
-    SetRow(tables.BoundCond(), 0, {1, 0, 4, 100, 0, 0});
-    SetRow(tables.PileSect(), 0, {0, 40, 2, 1e7});
+    SetRow(tables.Loads(), 0, {1, 0, 4, 100, 0, 0});
+    SetRow(tables.Sections(), 0, {0, 40, 2, 1e7});
     project->UseLoads = false;
     const QList<QByteArray> lines = ProjectFileText(*project).split('\n');
     EXPECT_EQ(lines[3], "0\t40\t1\t10000000\r");
     EXPECT_EQ(lines[4], "0\r");
-    EXPECT_EQ(tables.BoundCond().RowCount(), 0);
-    EXPECT_EQ(tables.PileSect().Cell(2, 0).AsInteger(), 1);
+    EXPECT_EQ(tables.Loads().RowCount(), 0);
+    EXPECT_EQ(tables.Sections().Cell(TSectionColumn::Interpolation, 0).AsInteger(), 1);
 }
 
 TEST_F(DataFileWriter, LongTermSectionHasTriangularPressureAndNoEarthCoefficient) {
-    project->EarthShape = 3;
+    project->EarthPressure = korvex::shared::EarthPressureMode::Trapezoidal;
     project->LongTerm = true;
-    tables.NewSoil().Cell(0, 0).SetInteger(4);
-    tables.NewSoil().Cell(2, 0).AsTable()->Cell(3, 0).SetFloat(0.5);
-    tables.LongSoil().Cell(0, 0).SetInteger(4);
-    tables.LongSoil().Cell(2, 0).AsTable()->Cell(3, 0).SetFloat(0.5);
+    for (TGridTable* layers : {&tables.SoilLayers(), &tables.LongTermSoilLayers()}) {
+        layers->Cell(TSoilLayerColumn::Type, 0).SetInteger(4);
+        layers->Cell(TSoilLayerColumn::Parameters, 0).AsTable()->Cell(TSandColumn::EarthCoefficient, 0).SetFloat(0.5);
+    }
     const QList<QByteArray> lines = ProjectFileText(*project).split('\n');
     ASSERT_EQ(lines.size(), 29);
     EXPECT_EQ(lines[1], "1 0\t1\t0\t3\t2 0 1 0 0\r");
@@ -69,20 +69,51 @@ TEST_F(DataFileWriter, LongTermSectionHasTriangularPressureAndNoEarthCoefficient
     EXPECT_EQ(lines[27], "0\r");
 }
 
+// The one earth-pressure choice gives the code of both sections; a
+// long-term section generates the triangular shape, and a generated shape,
+// also one of a later version, stays generated without p-y generation.
+TEST_F(DataFileWriter, EarthPressureCodeOfEachSectionFollowsTheOneChoice) {
+    using korvex::shared::EarthPressureMode;
+    const struct {
+        EarthPressureMode choice;
+        int generatePY;
+        const char* shortTerm;
+        const char* longTerm;
+    } cases[] = {
+        {EarthPressureMode::UserSpecified, 1, "1", "1"}, {EarthPressureMode::UserSpecified, 0, "1", "1"},
+        {EarthPressureMode::Triangular, 1, "2", "2"},    {EarthPressureMode::Trapezoidal, 1, "3", "2"},
+        {EarthPressureMode::Trapezoidal, 0, "3", "2"},   {EarthPressureMode{4}, 0, "4", "2"},
+        {EarthPressureMode::None, 0, "0", "0"},
+    };
+    project->LongTerm = true;
+    for (const auto& c : cases) {
+        project->EarthPressure = c.choice;
+        project->GeneratePY = c.generatePY;
+        // CONTROL: units, then restraints, sections, p-y modifiers and the
+        // earth-pressure code, separated by tabs.
+        QList<QByteArray> codes;
+        for (const QByteArray& line : ProjectFileText(*project).split('\n'))
+            if (line.startsWith("1 0\t1\t0\t")) codes << line.split('\t').at(3);
+        EXPECT_EQ(codes, (QList<QByteArray>{c.shortTerm, c.longTerm}))
+            << static_cast<int>(c.choice) << " " << c.generatePY;
+    }
+}
+
 TEST_F(DataFileWriter, EnglishTableUnitsAreConvertedAndSIAreaIsInSquareMetres) {
     project->UsePYMod = true;
-    SetRow(tables.PYMod(), 0, {10, 1, 1});
-    tables.NewSoil().Cell(1, 0).SetFloat(20);
-    tables.NewSoil().Cell(2, 0).AsTable()->Cell(0, 0).SetFloat(1728);  // lb/ft^3
-    tables.NewSoil().Cell(2, 0).AsTable()->Cell(1, 0).SetFloat(144);   // lb/ft^2
+    SetRow(tables.PyModifiers(), 0, {10, 1, 1});
+    tables.SoilLayers().Cell(TSoilLayerColumn::Bottom, 0).SetFloat(20);
+    TGridTable& clay = *tables.SoilLayers().Cell(TSoilLayerColumn::Parameters, 0).AsTable();
+    clay.Cell(TClayColumn::UnitWeight, 0).SetFloat(1728);  // lb/ft^3
+    clay.Cell(TClayColumn::Cohesion, 0).SetFloat(144);     // lb/ft^2
     QList<QByteArray> lines = ProjectFileText(*project).split('\n');
     EXPECT_EQ(lines[6], "120\t1\t1\r");
     EXPECT_EQ(lines[12], "1 240 \r");
     EXPECT_EQ(lines[13], "1 1 0.0  0 0 0 \r");
 
-    project->SetUnits(2);
+    project->SetUnits(UnitSystem::SI);
     project->UseTiebacks = true;
-    SetRow(tables.TiebackTable1(), 0, {3, 500, 2e8, 5, 15, 2, 100});
+    SetRow(tables.Tiebacks(), 0, {3, 500, 2e8, 5, 15, 2, 100});
     lines = ProjectFileText(*project).split('\n');
     EXPECT_EQ(lines[1], "2 0\t1\t2\t2\t2 0 1 0 1\r");
     EXPECT_EQ(lines[6], "3\t0.0005\t2E8\t5\t15\t2\t100\r");

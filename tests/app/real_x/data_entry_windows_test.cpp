@@ -126,8 +126,8 @@ TEST(DataEntryWindowsOnX, EveryWindowFitsAndShowsItsWholeContent) {
     f.OpenTablesOf(QStringLiteral("Tieback (Ground Anchor)"), {QStringLiteral("&Enter Tieback data")});
     f.OpenTablesOf(QStringLiteral("Lateral & Rotational Springs"), {QStringLiteral("&Edit Spring Stiffness")});
     TProjectTables& tables = f.form.Project().Tables();
-    for (TGridTable* table : {&tables.NewSoil(), &tables.LongSoil(), static_cast<TGridTable*>(&tables.PYCurves2()),
-                              static_cast<TGridTable*>(&tables.MEICurves2())})
+    for (TGridTable* table : {&tables.SoilLayers(), &tables.LongTermSoilLayers(), static_cast<TGridTable*>(&tables.PyCurveSets()),
+                              static_cast<TGridTable*>(&tables.MomentCurves())})
         f.OpenSubTablesOf(*table);
 
     for (QAction* action : f.ShowMenu(QStringLiteral("&Window"))->actions())
@@ -173,7 +173,7 @@ TEST(DataEntryWindowsOnX, DepthTypedAndSavedWithCtrlSIsInTheFile) {
     f.form.OpenNamedFile(data);
     f.Trigger(QStringLiteral("DataSoil"));
     Settle();
-    TTableForm* soil = TTableForm::Of(f.form.Project().Tables().NewSoil());
+    TTableForm* soil = TTableForm::Of(f.form.Project().Tables().SoilLayers());
     ASSERT_NE(soil, nullptr);
     TTableGrid& grid = soil->Grid();
     grid.setCurrentCell(0, 1);
@@ -187,7 +187,7 @@ TEST(DataEntryWindowsOnX, DepthTypedAndSavedWithCtrlSIsInTheFile) {
     ASSERT_TRUE(XdoTool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Contents(data) != before; }, 5000)) << "the file was written";
     f.form.OpenNamedFile(data);
-    EXPECT_EQ(f.form.Project().Tables().NewSoil().Cell(1, 0).AsFloat(), 30) << "read back from the file";
+    EXPECT_EQ(f.form.Project().Tables().SoilLayers().Cell(TSoilLayerColumn::Bottom, 0).AsFloat(), 30) << "read back from the file";
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ TProblemResults Rows(std::initializer_list<std::array<long double, 4>> rows) {
 TEST(ResultPeaksTest, LargestAndSmallestOfEachQuantityWithTheirDepths) {
     const TProblemResults results = Rows({{0, 1.5, 0, 0}, {1, 0.5, 12, -3}, {2, -0.25, -4, 2}, {3, -0.25, 0, 0}});
     const struct {
-        int units;
+        UnitSystem units;
         long double depthScale;
         long double forceScale;
-    } systems[] = {{kSI, 1, 1}, {kEnglish, 12, 1000}, {kOther, 1, 1}};
+    } systems[] = {{UnitSystem::SI, 1, 1}, {UnitSystem::English, 12, 1000}, {UnitSystem::Other, 1, 1}};
     for (const auto& system : systems) {
-        SCOPED_TRACE(system.units);
+        SCOPED_TRACE(static_cast<int>(system.units));
         const TPeaks peaks = ProblemPeaks(results, system.units, 4);
         const TPeakPair& deflection = PeaksOf(peaks, TResultQuantity::Deflection);
         EXPECT_EQ(deflection.Largest.Value, 1.5L);
@@ -43,8 +43,8 @@ TEST(ResultPeaksTest, LargestAndSmallestOfEachQuantityWithTheirDepths) {
 }
 
 TEST(ResultPeaksTest, EnvelopeNamesTheProblemOfEachPeak) {
-    const TPeaks first = ProblemPeaks(Rows({{0, 1, 5, -2}, {1, 0, -1, 1}}), kSI, 0);
-    const TPeaks second = ProblemPeaks(Rows({{0, 1, 2, -7}, {1, -3, -1, 0}}), kSI, 1);
+    const TPeaks first = ProblemPeaks(Rows({{0, 1, 5, -2}, {1, 0, -1, 1}}), UnitSystem::SI, 0);
+    const TPeaks second = ProblemPeaks(Rows({{0, 1, 2, -7}, {1, -3, -1, 0}}), UnitSystem::SI, 1);
     const TPeaks envelope = EnvelopePeaks({first, second});
     const TPeakPair& deflection = PeaksOf(envelope, TResultQuantity::Deflection);
     EXPECT_EQ(deflection.Largest.Problem, 0);  // a tie stays with the first problem

@@ -49,7 +49,7 @@ TEST(DataFormsTest, IncrementsAbove300AreRefusedAndNothingIsWritten) {
 
 TEST(DataFormsTest, EnglishDepthsAreShownInFeetAndLoadsPerSquareFoot) {
     TFormFixture f;
-    f.project.Units = 1;
+    f.project.Units = UnitSystem::English;
     TWallConfigurationForm form(f.project);
     form.ShowValues();
     const QList<TNumberField*> fields = Fields(form);
@@ -66,7 +66,7 @@ TEST(DataFormsTest, EnglishDepthsAreShownInFeetAndLoadsPerSquareFoot) {
 
 TEST(DataFormsTest, EveryWallConfigurationCaptionCarriesItsEnglishUnit) {
     TFormFixture f;
-    f.project.Units = 1;
+    f.project.Units = UnitSystem::English;
     TWallConfigurationForm form(f.project);
     form.ShowValues();
     QStringList captions;
@@ -79,7 +79,7 @@ TEST(DataFormsTest, EveryWallConfigurationCaptionCarriesItsEnglishUnit) {
 // A disabled field greys its label with it.
 TEST(DataFormsTest, UserEarthPressureDisablesTheGeneratedPressureFields) {
     TFormFixture f;
-    f.project.EarthShape = 1;
+    f.project.EarthPressure = korvex::shared::EarthPressureMode::UserSpecified;
     TWallConfigurationForm form(f.project);
     form.ShowValues();
     const QList<TNumberField*> fields = Fields(form);
@@ -89,7 +89,7 @@ TEST(DataFormsTest, UserEarthPressureDisablesTheGeneratedPressureFields) {
         EXPECT_FALSE(fields.at(i)->isEnabled());
         EXPECT_FALSE(fields.at(i)->EditLabel()->isEnabled()) << i;
     }
-    f.project.EarthShape = 2;
+    f.project.EarthPressure = korvex::shared::EarthPressureMode::Triangular;
     form.UpdateEarthPressureFields();
     EXPECT_TRUE(fields.at(5)->EditLabel()->isEnabled());
 }
@@ -98,7 +98,7 @@ TEST(DataFormsTest, ClearingTheLoadsBoxSwitchesTheOptionOffOnCommit) {
     TFormFixture f;
     f.project.UseLoads = true;
     TOptionTableForm form(f.project, {}, &TProgramData::UseLoads, QStringLiteral("Apply &Concentrated Loads"),
-                          QStringLiteral("&Edit Concentrated Loads"), f.tables.BoundCond());
+                          QStringLiteral("&Edit Concentrated Loads"), f.tables.Loads());
     bool cleared = false;
     QObject::connect(&form, &TOptionTableForm::optionCleared, [&](TGridTable&) { cleared = true; });
     form.ShowValues();
@@ -129,10 +129,10 @@ TEST(DataFormsTest, EachDataWindowShowsItsExplanatoryPictures) {
     cases.emplace_back(std::make_unique<TWallPropertiesForm>(f.project, TDataForm::TOpenTable{}),
                        QStringList{"WallNodes"});
     cases.emplace_back(std::make_unique<TWallConfigurationForm>(f.project), QStringList{"WallSection", "WallPlan"});
-    cases.emplace_back(options(&TProgramData::UseLoads, t.BoundCond()), QStringList{"ConcentratedLoads"});
-    cases.emplace_back(options(&TProgramData::UseSprings, t.SoilStrength()), QStringList{"Springs"});
-    cases.emplace_back(button(t.TiebackTable1()), QStringList{"Tieback"});
-    cases.emplace_back(button(t.SurchargeTable()), QStringList{"Surcharge"});
+    cases.emplace_back(options(&TProgramData::UseLoads, t.Loads()), QStringList{"ConcentratedLoads"});
+    cases.emplace_back(options(&TProgramData::UseSprings, t.Springs()), QStringList{"Springs"});
+    cases.emplace_back(button(t.Tiebacks()), QStringList{"Tieback"});
+    cases.emplace_back(button(t.Surcharges()), QStringList{"Surcharge"});
     for (const auto& [form, pictures] : cases) EXPECT_EQ(PictureNames(*form), pictures);
 }
 

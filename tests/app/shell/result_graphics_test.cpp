@@ -25,7 +25,7 @@ int WindowCount(TMainForm& form) { return static_cast<int>(form.findChild<QMdiAr
 TEST(ResultGraphicsTest, DecorationsOfOneProjectDoNotFollowIntoTheNext) {
     TShellFixture shell;
     shell.form.OpenNamedFile(shell.CopyAnalysedExample(QStringLiteral("cantilever_sheet_pile_english.rw5d")));
-    TGraphPlot& deflection = shell.form.Graphs().pltDef;
+    TGraphPlot& deflection = shell.form.Graphs().Deflection;
     deflection.Title = QStringLiteral("Wall A");
     deflection.SizeFont = 30;
     deflection.WidthLine = 6;
@@ -71,7 +71,7 @@ TEST(ResultGraphicsTest, GraphThatCannotBeDrawnLeavesNoWindowBehind) {
     TShellFixture shell(AvailableWindowFactories());
     shell.form.OpenNamedFile(shell.CopyAnalysedExample(QStringLiteral("cantilever_sheet_pile_english.rw5d")));
     ASSERT_TRUE(Action(shell.form, "GraphMoment")->isEnabled());
-    shell.form.Graphs().pltMom.Point(kMainCurves, 0, 3).X = std::numeric_limits<long double>::infinity();
+    shell.form.Graphs().Moment.Point(kMainCurves, 0, 3).X = std::numeric_limits<long double>::infinity();
     shell.prompts->messages.clear();
 
     Action(shell.form, "GraphMoment")->trigger();
@@ -132,7 +132,7 @@ TEST(ResultGraphicsTest, DrawingsFollowTheStageOnDisplay) {
     TShellFixture shell(AvailableWindowFactories());
     shell.form.OpenNamedFile(shell.CopyAnalysedExample(QStringLiteral("staged_excavation_layered_si.rw5d")));
     ASSERT_TRUE(shell.form.ResultsAvailable());
-    const TGraphPlot& dms = shell.form.Graphs().pltDMS;
+    const TGraphPlot& dms = shell.form.Graphs().DeflectionMomentShear;
     const auto excavation = [&dms] { return static_cast<double>(dms.Point(kOverlayLines, dms.WallLineCount + 1, 0).Y); };
     EXPECT_EQ(dms.LayerCaption, QStringLiteral("Stage: 1"));
     EXPECT_DOUBLE_EQ(excavation(), 3);
@@ -155,7 +155,7 @@ TEST(ResultGraphicsTest, DrawingsFollowTheStageOnDisplay) {
     Action(shell.form, "ToolStage3")->trigger();
     EXPECT_EQ(dms.LayerCaption, QStringLiteral("Stage: 3"));
     EXPECT_DOUBLE_EQ(excavation(), 7);
-    const TGraphPlot& deflection = shell.form.Graphs().pltDef;
+    const TGraphPlot& deflection = shell.form.Graphs().Deflection;
     EXPECT_NE(deflection.Point(kMainCurves, 0, 0).X, deflection.Point(kMainCurves, 2, 0).X);
     EXPECT_NE(topX(), stageOne) << "stage 3's deflection on stage 3's wall";
 }

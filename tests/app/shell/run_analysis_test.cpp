@@ -61,7 +61,7 @@ TEST(RunAnalysisTest, ShortAndLongTermExampleRunsAndBuildsItsGraphs) {
     EXPECT_TRUE(shell.prompts->messages.contains(kCompleted)) << shell.prompts->messages.join('\n').toStdString();
     EXPECT_TRUE(shell.form.ResultsAvailable());
     for (TGraphPlot* graph : shell.form.Graphs().DepthGraphs()) EXPECT_EQ(ProblemCurves(*graph), 2);
-    EXPECT_EQ(shell.form.Graphs().pltPY.CurveCount(kMainCurves), 4);
+    EXPECT_EQ(shell.form.Graphs().PyCurves.CurveCount(kMainCurves), 4);
     EXPECT_TRUE(QFileInfo::exists(shell.folder.filePath(QStringLiteral("cantilever_short_long_term_english.rw5o"))));
     EXPECT_TRUE(Enabled(shell.form, "CompEditOutput"));
     EXPECT_TRUE(Enabled(shell.form, "CompEditNotes"));

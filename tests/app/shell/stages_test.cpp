@@ -10,7 +10,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QStatusBar>
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -60,7 +61,7 @@ struct TStagedShell {
         Action(QStringLiteral("OptStaged"))->trigger();
     }
     void Select(int stage) { Action(QStringLiteral("ToolStage%1").arg(stage))->trigger(); }
-    QString Status() { return shell.form.statusBar()->currentMessage(); }
+    QString Status() { return shell.form.findChild<QLabel*>(QStringLiteral("StageStatus"))->text(); }
 };
 
 TEST(StagesTest, OpeningAStagedProjectSplitsItIntoSideFilesAndShowsStageOne) {
@@ -98,6 +99,11 @@ TEST(StagesTest, SelectingAStageShowsItsDataAndKeepsTheEditsOfTheStageLeft) {
     s.Select(2);
     EXPECT_EQ(s.Project().Title, QStringLiteral(" Stage No : 2"));
     EXPECT_DOUBLE_EQ(double(s.Project().FreeHeight), 5.0);
+    EXPECT_EQ(s.Status(), QStringLiteral("Construction Stage Number: 2"));
+    // A menu item passed over with the mouse shows its (empty) status tip;
+    // the stage number stays.
+    QStatusTipEvent hover{QString()};
+    QCoreApplication::sendEvent(&s.Form(), &hover);
     EXPECT_EQ(s.Status(), QStringLiteral("Construction Stage Number: 2"));
     EXPECT_TRUE(s.Action(QStringLiteral("ToolStage2"))->isChecked());
     EXPECT_FALSE(s.Action(QStringLiteral("ToolStage1"))->isChecked());

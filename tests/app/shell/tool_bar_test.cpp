@@ -12,8 +12,9 @@ namespace {
 
 TEST(ToolBarTest, WallConfigurationButtonStaysEnabledWhenNothingIsGenerated) {
     TShellFixture shell;
+    // Nothing generated: no p-y curves, and the earth pressure the user's.
     shell.form.Project().GeneratePY = 0;
-    shell.form.Project().GeneratedEarthPressure = 0;
+    shell.form.Project().EarthPressure = korvex::shared::EarthPressureMode::UserSpecified;
     for (QMenu* menu : shell.form.findChildren<QMenu*>())
         if (menu->title() == QStringLiteral("Da&ta")) emit menu->aboutToShow();
 

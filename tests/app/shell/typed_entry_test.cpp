@@ -43,8 +43,8 @@ struct TTypedDepth : TShellFixture {
         editor->selectAll();
         QTest::keyClicks(editor, text);
     }
-    TGridTable& Soil() { return form.Project().Tables().NewSoil(); }
-    long double LastDepth() { return Soil().Cell(1, Soil().RowCount() - 1).AsFloat(); }
+    TGridTable& Soil() { return form.Project().Tables().SoilLayers(); }
+    long double LastDepth() { return Soil().Cell(TSoilLayerColumn::Bottom, Soil().RowCount() - 1).AsFloat(); }
     void Trigger(const char* action) { form.findChild<QAction*>(QLatin1String(action))->trigger(); }
 
     QString data;

@@ -160,14 +160,16 @@ TEST(HelpPicturesTest, EachTablesPictureExistsAndNamesItsColumns) {
             EXPECT_TRUE(HelpPictureNames().contains(table->HelpPicture())) << table->Caption().toStdString();
 
     const QList<TNamedColumns> cases{
-        {&TProjectTables::TiebackTable1, {0, 3, 4, 5, 6}},
-        {&TProjectTables::SurchargeTable, {2, 3}},
-        {&TProjectTables::BoundCond, {3, 4, 5}},
-        {&TProjectTables::SoilStrength, {3, 4}},
-        {&TProjectTables::Soillayer, {1, 2, 3}},
-        {&TProjectTables::PileSect, {0, 1, 3}},
-        {&TProjectTables::DistLoad, {0, 1}},
-        {&TProjectTables::NewSoil, {1}},
+        {&TProjectTables::Tiebacks,
+         {TTiebackColumn::Depth, TTiebackColumn::UnbondedLength, TTiebackColumn::Angle, TTiebackColumn::Spacing,
+          TTiebackColumn::Prestress}},
+        {&TProjectTables::Surcharges, {TSurchargeColumn::Distance, TSurchargeColumn::Width}},
+        {&TProjectTables::Loads, {TLoadColumn::Lateral, TLoadColumn::Moment, TLoadColumn::Axial}},
+        {&TProjectTables::Springs, {TSpringColumn::Lateral, TSpringColumn::Rotational}},
+        {&TProjectTables::Restraints, {TRestraintColumn::Node, TRestraintColumn::Deflection, TRestraintColumn::Slope}},
+        {&TProjectTables::Sections, {TSectionColumn::From, TSectionColumn::To, TSectionColumn::Stiffness}},
+        {&TProjectTables::DistributedLoads, {TDistributedLoadColumn::Depth, TDistributedLoadColumn::Load}},
+        {&TProjectTables::SoilLayers, {TSoilLayerColumn::Bottom}},
     };
     for (const TNamedColumns& c : cases) {
         TGridTable& table = (tables.*c.table)();

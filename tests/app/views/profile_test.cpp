@@ -40,10 +40,10 @@ protected:
         project->Increments = 100;
         project->IncrementLength = 1;
         project->FreeHeight = 40;
-        project->Units = kSI;
-        project->KPY = 2;
-        tables.SetUnits(kSI);
-        SetRow(tables.NewSoil(), 0, {4, layerBottom});
+        project->Units = UnitSystem::SI;
+        project->ControlCodes.pyCurves = kGeneratedPyCurves;
+        tables.SetUnits(UnitSystem::SI);
+        SetRow(tables.SoilLayers(), 0, {4, layerBottom});
     }
 
     TProfileGeometry geometry;
@@ -84,8 +84,8 @@ TEST_F(ProfileTest, LayerAboveExcavationSpansBackfillHalfOnly) {
 
 TEST_F(ProfileTest, NoLayersWithoutGeneratedEarthPressureOrCurves) {
     SimpleWall(30);
-    project->KPY = 0;
-    project->KEP = 3;
+    project->ControlCodes.pyCurves = kNoPyCurves;
+    project->ControlCodes.earthPressure = korvex::shared::EarthPressureMode::Trapezoidal;
     const QImage image = Paint();
     EXPECT_FALSE(IsInk(image, kWidth / 4, RowOfDepth(30)));
 }
@@ -104,8 +104,8 @@ TEST_F(ProfileTest, LevelBackfillIsHatchedAndSlopedBackfillIsNot) {
 TEST_F(ProfileTest, SpringBelowExcavationIsNotMarked) {
     SimpleWall(60);
     project->UseSprings = true;
-    SetRow(tables.SoilStrength(), 0, {1, 10, 10, 1000, 0});
-    SetRow(tables.SoilStrength(), 1, {1, 50, 50, 1000, 0});
+    SetRow(tables.Springs(), 0, {1, 10, 10, 1000, 0});
+    SetRow(tables.Springs(), 1, {1, 50, 50, 1000, 0});
     const QImage image = Paint();
     EXPECT_TRUE(IsInk(image, qRound(0.57 * kWidth), RowOfDepth(10)));
     EXPECT_FALSE(IsInk(image, qRound(0.57 * kWidth), RowOfDepth(50)));
@@ -115,7 +115,7 @@ TEST_F(ProfileTest, SpringBelowExcavationIsNotMarked) {
 // converted unit weight such as 115.000000128.
 TEST_F(ProfileTest, StrengthLineShowsValuesAtDisplayPrecision) {
     SimpleWall(30);
-    TGridTable* properties = tables.NewSoil().Cell(2, 0).AsTable();
+    TGridTable* properties = tables.SoilLayers().Cell(TSoilLayerColumn::Parameters, 0).AsTable();
     ASSERT_NE(properties, nullptr);
     SetRow(*properties, 1, {115.000000128L, 32});
     EXPECT_EQ(StrengthLine(4, *properties), QStringLiteral("\u00F8= 32; gamma= 115"));
@@ -125,10 +125,12 @@ TEST_F(ProfileTest, StrengthLineShowsValuesAtDisplayPrecision) {
 // held in inches, reads in feet.
 TEST_F(ProfileTest, PointerOnTopRowShowsMinusOneTenthOfTheWall) {
     const struct {
-        int units;
+        UnitSystem units;
         long double increment;
         const char* caption;
-    } cases[] = {{kSI, 1, "  Depth: -10.0 m"}, {kEnglish, 12, "  Depth: -10.0 ft"}, {kOther, 1, "  Depth: -10.0"}};
+    } cases[] = {{UnitSystem::SI, 1, "  Depth: -10.0 m"},
+                 {UnitSystem::English, 12, "  Depth: -10.0 ft"},
+                 {UnitSystem::Other, 1, "  Depth: -10.0"}};
     for (const auto& c : cases) {
         SimpleWall(60);
         project->Units = c.units;

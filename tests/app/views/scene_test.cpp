@@ -12,8 +12,8 @@ class SceneTest : public ViewFixture {
 protected:
     // A 10 m wall of 50 increments, 4 m free height, 1 m panels with 0.5 m piles.
     void Wall() {
-        project->Units = kSI;
-        tables.SetUnits(kSI);
+        project->Units = UnitSystem::SI;
+        tables.SetUnits(UnitSystem::SI);
         project->Increments = 50;
         project->IncrementLength = 0.2L;
         project->FreeHeight = 4;
@@ -50,7 +50,7 @@ protected:
 TEST_F(SceneTest, WallWithTiebackHasPanelsRodsAndAnchorBlocks) {
     Wall();
     project->UseTiebacks = true;
-    SetRow(tables.TiebackTable1(), 0, {2, 450, 2e8, 6, 15, 2.5, 150});
+    SetRow(tables.Tiebacks(), 0, {2, 450, 2e8, 6, 15, 2.5, 150});
     const TScene scene = Build();
     // 20 panels of a pile part between two lagging parts.
     EXPECT_EQ(scene.SolidsOf(TSceneGroup::Wall).size(), 60u);
@@ -71,9 +71,9 @@ TEST_F(SceneTest, WallWithTiebackHasPanelsRodsAndAnchorBlocks) {
 TEST_F(SceneTest, SolidFacesPointOutwards) {
     Wall();
     project->UseTiebacks = true;
-    SetRow(tables.TiebackTable1(), 0, {2, 450, 2e8, 6, 15, 2.5, 150});
+    SetRow(tables.Tiebacks(), 0, {2, 450, 2e8, 6, 15, 2.5, 150});
     project->UseLoads = true;
-    SetRow(tables.BoundCond(), 0, {1, 0, 0, 10, 5, 3});
+    SetRow(tables.Loads(), 0, {1, 0, 0, 10, 5, 3});
     for (const TSolid& solid : Build().solids) {
         const QVector3D centre = Centre(solid);
         for (const TFace& face : solid.faces) {
@@ -121,7 +121,7 @@ TEST_F(SceneTest, PanelsAreATenthOfTheWallWithoutActiveWidth) {
 
 TEST_F(SceneTest, StripSurchargeWidensTheSceneOnlyWhileInUse) {
     Wall();
-    SetRow(tables.SurchargeTable(), 0, {3, 20, 20000, 4000});  // 20 m out, 4 m wide
+    SetRow(tables.Surcharges(), 0, {3, 20, 20000, 4000});  // 20 m out, 4 m wide
     Build();
     EXPECT_DOUBLE_EQ(dims.halfWidth, 12.5);
     project->UseSurcharge = true;
@@ -133,8 +133,8 @@ TEST_F(SceneTest, StripSurchargeWidensTheSceneOnlyWhileInUse) {
 TEST_F(SceneTest, InterpolatedLoadRowReachesTheNextRowsEndNode) {
     Wall();
     project->UseLoads = true;
-    SetRow(tables.BoundCond(), 0, {2, 5, 6, 10, 0, 0});
-    SetRow(tables.BoundCond(), 1, {1, 8, 12, 10, 0, 0});
+    SetRow(tables.Loads(), 0, {2, 5, 6, 10, 0, 0});
+    SetRow(tables.Loads(), 1, {1, 8, 12, 10, 0, 0});
     const TScene scene = Build();
     const auto loads = scene.SolidsOf(TSceneGroup::ConcentratedLoads);
     // Nodes 5 to 12, 20 panels, one arrow of shaft and cone each.
@@ -147,7 +147,7 @@ TEST_F(SceneTest, InterpolatedLoadRowReachesTheNextRowsEndNode) {
 TEST_F(SceneTest, SwitchedOffGroupIsLeftOut) {
     Wall();
     project->UseSprings = true;
-    SetRow(tables.SoilStrength(), 0, {1, 3, 4, 1000, 0});
+    SetRow(tables.Springs(), 0, {1, 3, 4, 1000, 0});
     EXPECT_EQ(Build().SolidsOf(TSceneGroup::LateralSprings).size(), 40u);
     switches.Set(TSceneGroup::LateralSprings, false);
     EXPECT_TRUE(Build().SolidsOf(TSceneGroup::LateralSprings).empty());
@@ -170,7 +170,7 @@ TEST_F(SceneTest, DeflectionsComeFromTheLoadedResults) {
     dims = ComputeSceneDimensions(*project);
     const std::vector<double> values = LoadedDeflections(graphs, *project, dims);
     ASSERT_EQ(values.size(), static_cast<size_t>(project->Increments + 1));
-    EXPECT_DOUBLE_EQ(values[3], static_cast<double>(graphs.pltDef.Point(kMainCurves, 0, 3).X));
+    EXPECT_DOUBLE_EQ(values[3], static_cast<double>(graphs.Deflection.Point(kMainCurves, 0, 3).X));
 }
 
 // The water level of 30 m under the example's 25 m model stands for no
@@ -215,7 +215,8 @@ TEST_F(SceneTest, DeflectionsFollowTheStageOnDisplay) {
         project->CurrentStage = stage;
         const std::vector<double> values = LoadedDeflections(graphs, *project, dims);
         ASSERT_GT(values.size(), 10u);
-        EXPECT_DOUBLE_EQ(values[0], static_cast<double>(graphs.pltDef.Point(kMainCurves, stage - 1, 0).X)) << stage;
+        EXPECT_DOUBLE_EQ(values[0], static_cast<double>(graphs.Deflection.Point(kMainCurves, stage - 1, 0).X))
+            << stage;
     }
 }
 

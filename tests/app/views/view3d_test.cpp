@@ -42,14 +42,14 @@ TEST(CameraDrag, RotatingTurnsAboutXAndTheVertical) {
 class View3DTest : public ViewFixture {
 protected:
     void SetUp() override {
-        project->Units = kSI;
-        tables.SetUnits(kSI);
+        project->Units = UnitSystem::SI;
+        tables.SetUnits(UnitSystem::SI);
         project->Increments = 10;
         project->IncrementLength = 1;
         project->FreeHeight = 4;
-        graphs.pltDef.SetCurveCount(kMainCurves, 1);
-        graphs.pltDef.SetPointCount(kMainCurves, 12);
-        for (int j = 0; j < 12; ++j) graphs.pltDef.Point(kMainCurves, 0, j) = {0.01L * (10 - j), 1.0L * j};
+        graphs.Deflection.SetCurveCount(kMainCurves, 1);
+        graphs.Deflection.SetPointCount(kMainCurves, 12);
+        for (int j = 0; j < 12; ++j) graphs.Deflection.Point(kMainCurves, 0, j) = {0.01L * (10 - j), 1.0L * j};
     }
 
     TGraphSet graphs;
