@@ -1,5 +1,7 @@
 #include "engine_library.h"
 
+#include "run/installation_layout.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -12,7 +14,16 @@ std::filesystem::path executableFolder() {
 }
 
 EngineLibrary::EngineLibrary() {
-    const auto path = executableFolder() / "libKorvex2015_DLL.so";
+    const auto path = run::findEngineLibrary(executableFolder());
+    if (path.empty()) {
+        error_ = std::string("cannot find the engine library ") + run::kEngineLibraryFileName;
+        const char* separator = " in ";
+        for (const auto& place : run::engineLibraryPlaces(executableFolder())) {
+            error_ += separator + place.parent_path().string();
+            separator = " or ";
+        }
+        return;
+    }
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         error_ = "cannot load the engine library " + path.string() + ": " + dlerror();

@@ -1,5 +1,6 @@
-// Loads the engine library that lies beside the running executable and binds
-// its entry point, as the desktop application does for each run.
+// Loads the engine library found from the running executable's folder (beside
+// it in a build, in lib/korvex/engine when installed) and binds its entry
+// point, as the desktop application does for each run.
 #pragma once
 
 #include <cstdint>

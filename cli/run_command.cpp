@@ -2,6 +2,7 @@
 
 #include "engine_library.h"
 #include "run/analysis_run.h"
+#include "run/working_copy.h"
 #ifdef KORVEX_WITH_PROJECT_MODEL
 #include "run_summary.h"
 #else
@@ -9,14 +10,46 @@
 #endif
 
 #include <iostream>
+#include <optional>
+
+namespace fs = std::filesystem;
 
 namespace korvex::cli {
 namespace {
 
+// Where a data file whose folder takes no results is analysed.
+struct CopyToAnalyse {
+    std::string notice;  // what the user is told
+    std::optional<std::string> file;
+};
+
+// The copy in the user's own folder that stands in for a data file whose folder
+// cannot take its results (an installed example, a read-only share), or
+// nothing when the file is analysed where it lies. A missing or unreadable
+// file is left to the run, which names the fault.
+std::optional<CopyToAnalyse> copyToAnalyse(const std::string& project) {
+    std::error_code ec;
+    const fs::path data = fs::absolute(project, ec);
+    if (ec || !fs::is_regular_file(data, ec)) return std::nullopt;
+    const std::optional<std::string> why = run::whyFolderTakesNoResults(data.parent_path(), executableFolder());
+    if (!why) return std::nullopt;
+    const std::string folder = project + ": the folder " + data.parent_path().string() + " " + *why;
+    const run::WorkingCopy copy = run::makeWorkingCopy(data, executableFolder());
+    if (copy.file.empty()) return CopyToAnalyse{folder + ", and no copy could be made to analyse: " + copy.error, {}};
+    return CopyToAnalyse{folder + "; analysed a copy at " + copy.file.string(), copy.file.string()};
+}
+
 // Analyses one data file; returns its exit status.
-int runOne(const EngineLibrary& engine, const std::string& project) {
+int runOne(const EngineLibrary& engine, const std::string& given) {
+    const std::optional<CopyToAnalyse> copy = copyToAnalyse(given);
+    if (copy && !copy->file) {
+        std::cerr << copy->notice << "\n";
+        return 1;
+    }
+    const std::string project = copy ? *copy->file : given;
     const run::RunOutcome outcome =
         run::runAnalysis(project, [&engine](std::int32_t code) { return engine.call(code); });
+    if (copy) std::cerr << copy->notice << "\n";
     // A failure's reason carries the engine's words on it.
     if (outcome.status != run::RunStatus::Completed) {
         std::cerr << project << ": " << outcome.reason << "\n";

@@ -14,6 +14,7 @@ packages=(
   python3-matplotlib python3-pytest
   xvfb xauth xdotool
   poppler-utils
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info
 )
 
 missing=()

@@ -3,6 +3,8 @@
 #include "shell/main_form.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <csignal>
 
 int main(int argc, char* argv[]) {
@@ -12,6 +14,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVEX 2015"));
     QApplication::setOrganizationName(QStringLiteral("Vandre"));
+    // The desktop's menu entry and the icon, which an installation puts in the
+    // icon theme beside the program's folder and the build tree mirrors.
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvex"));
+    QApplication::setWindowIcon(QIcon(QDir(QApplication::applicationDirPath())
+                                          .filePath(QStringLiteral("../share/icons/hicolor/scalable/apps/korvex.svg"))));
     korvex::app::TMainForm form;
     const QStringList arguments = QApplication::arguments();
     form.StartUp(arguments.size() > 1 ? arguments.at(1) : QString());

@@ -5,6 +5,7 @@
 #include "shell/display_name.h"
 #include "shell/main_form.h"
 #include "shell/shell_settings.h"
+#include "shell/working_copy_prompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,13 +86,14 @@ void TMainForm::FileOpenClick() {
 }
 
 void TMainForm::OpenNamedFile(const QString& fileName, std::optional<TDataFileFormat> format) {
-    const QString name = QFileInfo(fileName).absoluteFilePath();
+    const QString given = QFileInfo(fileName).absoluteFilePath();
     // A file that cannot be opened at all (a recent file since removed)
     // leaves the current project as it was.
-    if (const std::optional<QString> reason = WhyUnopenable(name)) {
-        ShowUnreadFile(name, *reason);
+    if (const std::optional<QString> reason = WhyUnopenable(given)) {
+        ShowUnreadFile(given, *reason);
         return;
     }
+    const QString name = FileToOpen(given, programFolder_, *prompts_);
     QDir::setCurrent(QFileInfo(name).absolutePath());
     CloseChildWindows();
     const QString error = editor_.Open(name, format.value_or(FormatFromFileName(name)));

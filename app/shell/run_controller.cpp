@@ -2,12 +2,13 @@
 
 #include "framework/decimal_separator.h"
 #include "run/analysis_run.h"
+#include "run/installation_layout.h"
 #include "shell/dynamic_library.h"
 #include "shell/user_prompts.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
+#include <filesystem>
 
 namespace korvex::app {
 namespace {
@@ -31,6 +32,16 @@ public:
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// The engine library beside the program in a build folder, else in the
+// installed library folder; where neither holds it, the name beside the
+// program, which then fails to load as a missing library.
+QString EngineLibraryFile(const QString& programFolder) {
+    const std::filesystem::path folder(QFile::encodeName(programFolder).toStdString());
+    const std::filesystem::path found = run::findEngineLibrary(folder);
+    const std::filesystem::path file = found.empty() ? run::engineLibraryPlaces(folder).front() : found;
+    return QFile::decodeName(file.c_str());
+}
+
 }  // namespace
 
 TRunController::TRunController(QString programFolder, TUserPrompts& prompts)
@@ -46,7 +57,7 @@ TRunOutcome TRunController::Run(const QString& dataFile) {
     TDynamicLibrary library;
     TEntryPoint entry = nullptr;
     try {
-        library.SetFileName(QDir(programFolder_).filePath(QStringLiteral("Korvex2015_DLL")));
+        library.SetFileName(EngineLibraryFile(programFolder_));
         library.Load();
         entry = reinterpret_cast<TEntryPoint>(library.GetEntryPoint("_IKORVEX"));
     } catch (const EDLLError&) {

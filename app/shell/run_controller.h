@@ -1,8 +1,8 @@
 // One call of the analysis engine for a saved, checked data file: the engine
-// library loaded from the program folder and its entry point bound, the run
-// itself made by the run library (a private run folder, the results put
-// beside the project only when all were written), the library unloaded, and
-// the outcome told to the user. Nothing is written in the program folder.
+// library loaded from the program folder (or the installed library folder
+// beside it) and its entry point bound, the run itself made by the run
+// library (a private run folder, the results put beside the project only when
+// all were written), the library unloaded, and the outcome told to the user. Nothing is written in the program folder.
 #pragma once
 
 #include <QString>

@@ -140,25 +140,37 @@ status=$?
 grep -q "is not a file" "$err" || fail "a folder in the place of the plot-data file is not explained"
 cmp -s "$work/stale/keep/wall.rw5o" "$work/stale/wall.rw5o" || fail "a refused run changed the previous report"
 
-# A folder that cannot be written, as a user without rights to it.
-mkdir "$work/readonly"
+# A folder that cannot be written, as a user without rights to it: the data
+# file is analysed as a copy in the working directory, or in the home folder
+# when that cannot be written either; with neither, nothing is analysed.
+mkdir "$work/readonly" "$work/mine" "$work/closed"
 cp "$example" "$work/readonly/wall.rw5d"
-chmod 0555 "$work/readonly"
+chmod 0555 "$work/readonly" "$work/closed"
 chmod 0755 "$work"
-chmod 1777 "$TMPDIR" "$work/logs"
+chmod 1777 "$TMPDIR" "$work/logs" "$work/mine"
 as_user=()
 [ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 if "${as_user[@]}" test -r "$korvex"; then
-    "${as_user[@]}" "$korvex" run "$work/readonly/wall.rw5d" >"$out" 2>&1
+    for attempt in first again; do
+        (cd "$work/closed" && HOME="$work/mine" "${as_user[@]}" "$korvex" run "$work/readonly/wall.rw5d") >"$out" 2>&1
+        status=$?
+        [ $status -eq 0 ] || fail "a folder that cannot be written ($attempt): exit $status, not 0: $(cat "$out")"
+        grep -qx "$work/readonly/wall.rw5d: the folder $work/readonly is read-only; analysed a copy at $work/mine/wall.rw5d" \
+            "$out" || fail "a folder that cannot be written ($attempt): the copy is not named: $(cat "$out")"
+        [ "$(ls "$work/mine" | tr '\n' ' ')" = "wall.rw5d wall.rw5o wall.rw5p wall.rw5r " ] ||
+            fail "a folder that cannot be written ($attempt): the copy's folder holds $(ls "$work/mine")"
+    done
+    cmp -s "$example" "$work/mine/wall.rw5d" || fail "the copy differs from the data file"
+    (cd "$work/closed" && HOME="$work/closed" "${as_user[@]}" "$korvex" run "$work/readonly/wall.rw5d") >"$out" 2>&1
     status=$?
-    [ $status -eq 1 ] || fail "a folder that cannot be written exits with $status, not 1"
-    grep -q "cannot write the results in the folder $work/readonly: Permission denied" "$out" ||
-        fail "a folder that cannot be written is not explained: $(cat "$out")"
+    [ $status -eq 1 ] || fail "no folder to copy to exits with $status, not 1"
+    grep -q "read-only, and no copy could be made to analyse: the working directory $work/closed is read-only" "$out" ||
+        fail "no folder to copy to is not explained: $(cat "$out")"
     [ "$(ls "$work/readonly")" = "wall.rw5d" ] || fail "a folder that cannot be written was written"
 else
     echo "skipped: the folder that cannot be written (no unprivileged user can run $korvex)"
 fi
-chmod 0755 "$work/readonly"
+chmod 0755 "$work/readonly" "$work/closed"
 no_run_folder_left "failed runs"
 
 # --- data errors before the first problem: the message and exit 2 ------------

@@ -23,7 +23,7 @@ done >"$work/broken"
 diff -r "$source_guide" "$build/share/korvex/guide" >/dev/null || fail "the build tree's guide differs from docs/guide"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
-for file in bin/Korvex2015 bin/korvex bin/libKorvex2015_DLL.so; do
+for file in bin/Korvex2015 bin/korvex lib/korvex/engine/libKorvex2015_DLL.so; do
     [ -f "$work/prefix/$file" ] || fail "install has no $file"
 done
 diff -r "$source_guide" "$work/prefix/share/korvex/guide" >/dev/null || fail "installed guide differs from docs/guide"

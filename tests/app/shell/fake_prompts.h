@@ -78,8 +78,11 @@ struct TShellFixture {
         form.StartUp({});
     }
     QString ProgramFolder() const { return folder.filePath(QStringLiteral("bin")); }
-    void InstallEngine() const {
-        QFile::copy(QStringLiteral(KORVEX_ENGINE_LIBRARY), ProgramFolder() + QStringLiteral("/libKorvex2015_DLL.so"));
+    // A copy of the engine library in a folder of the installation: beside
+    // the program, or where the package puts it ("lib/korvex/engine").
+    void InstallEngine(const QString& into = QStringLiteral("bin")) const {
+        QDir(folder.path()).mkpath(into);
+        QFile::copy(QStringLiteral(KORVEX_ENGINE_LIBRARY), folder.filePath(into + QStringLiteral("/libKorvex2015_DLL.so")));
     }
     // A copy of a shipped example with the results of its golden run beside
     // it, as a project that was analysed before.

@@ -3,19 +3,20 @@
 #include "run/analysis_run.h"
 
 #include "engine/core/run_folder.h"
+#include "shared/run/unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iostream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using korvex::run::runAnalysis;
 using korvex::run::RunOutcome;
 using korvex::run::RunStatus;
+using korvex::test::asUnprivilegedUser;
 using korvex::test::RunFolder;
 
 namespace {
@@ -160,19 +161,6 @@ TEST(AnalysisRun, DataFilesThatCannotBeRunSafelyAreRefusedBeforeAnythingIsWritte
         EXPECT_EQ(engine.calls, 0) << c.name;
         EXPECT_EQ(folder.names(), before) << c.name;
     }
-}
-
-// Runs the check as the unprivileged user "nobody" in a child process when the
-// test runs as root, for whom permissions do not bind; returns the check's
-// result, 0 when it held.
-template <typename Check>
-int asUnprivilegedUser(Check check) {
-    if (geteuid() != 0) return check();
-    const pid_t child = fork();
-    if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 ? check() : 99);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Permissions that keep the user from reading the data file or from writing
