@@ -35,7 +35,7 @@ std::optional<QString> CheckBackfillSlope(TProgramData& p) {
         const int type = layers.Cell(TSoilLayerColumn::Type, row).AsInteger();
         const TGridTable* parameters = layers.Cell(TSoilLayerColumn::Parameters, row).AsTable();
         if (!parameters || parameters->RowCount() == 0) continue;
-        static_assert(TSandColumn::Friction == TSiltColumn::Friction);
+        static_assert(int{TSandColumn::Friction} == int{TSiltColumn::Friction});
         const long double phi = parameters->Cell(TSandColumn::Friction, 0).AsFloat();
         if (phi >= p.BackfillSlope) continue;
         const QString angle = FormatReal15(phi);

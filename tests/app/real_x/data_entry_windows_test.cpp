@@ -86,8 +86,9 @@ struct TEveryWindow : TOnScreen {
         EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << title << ": every column in view";
         for (int r = 0; r < grid.rowCount(); ++r)
             for (int c = 0; c < grid.columnCount(); ++c)
-                if (auto* button = qobject_cast<QPushButton*>(grid.cellWidget(r, c)))
+                if (auto* button = qobject_cast<QPushButton*>(grid.cellWidget(r, c))) {
                     EXPECT_FALSE(button->text().isEmpty()) << title << ": sub-table button of row " << r + 1;
+                }
     }
 
     // The table windows behind a data window's buttons.

@@ -118,11 +118,12 @@ TEST(ResultGraphicsTest, ExportSavesWhereTheUserChoosesAndOffersToOpen) {
         EXPECT_EQ(shell.prompts->saveProposals, QStringList{shell.folder.filePath(QStringLiteral("anchored_soldier_pile_si.xlsx"))});
         EXPECT_EQ(QFileInfo::exists(chosen), c.chooses);
         EXPECT_EQ(shell.prompts->questions.size(), c.chooses ? 1 : 0);
-        if (c.chooses) EXPECT_TRUE(shell.prompts->questions.first().contains(chosen));
+        if (c.chooses) { EXPECT_TRUE(shell.prompts->questions.first().contains(chosen)); }
         EXPECT_EQ(shell.prompts->openedDocuments, c.open == TAnswer::Yes ? QStringList{chosen} : QStringList{});
         ASSERT_EQ(shell.prompts->messages.size(), c.messages);
-        if (c.messages > 0)
+        if (c.messages > 0) {
             EXPECT_TRUE(shell.prompts->messages.first().startsWith(QStringLiteral("No program could open the workbook ") + chosen));
+        }
     }
 }
 

@@ -156,8 +156,9 @@ QString Normalised(QString text) { return text.replace(u'\n', u' ').simplified()
 TEST(HelpPicturesTest, EachTablesPictureExistsAndNamesItsColumns) {
     TProjectTables tables;
     for (TGridTable* table : tables.AllTables() + tables.Templates())
-        if (!table->HelpPicture().isEmpty())
+        if (!table->HelpPicture().isEmpty()) {
             EXPECT_TRUE(HelpPictureNames().contains(table->HelpPicture())) << table->Caption().toStdString();
+        }
 
     const QList<TNamedColumns> cases{
         {&TProjectTables::Tiebacks,

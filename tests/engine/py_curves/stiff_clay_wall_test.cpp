@@ -74,7 +74,7 @@ TEST(StiffClayWithFreeWaterWall, CantileverMovesWithItsHeadLoadAndTheSoilResists
     EXPECT_GT(rows.front().deflection, 0.0);
     EXPECT_LT(rows.front().deflection, 0.5);
     for (const StationResult& r : rows)
-        if (r.depth > 1.0 - 1e-9) EXPECT_LE(r.reaction * r.deflection, 1e-9) << "soil pushes the wall at " << r.depth << " m";
+        if (r.depth > 1.0 - 1e-9) { EXPECT_LE(r.reaction * r.deflection, 1e-9) << "soil pushes the wall at " << r.depth << " m"; }
 }
 
 }  // namespace
