@@ -23,9 +23,10 @@ def read(file_name):
 
 def run(file_name):
     """Analyses a data file exactly as `korvex run` does (the results land
-    beside it) and returns its Results."""
-    from .running import run_file
-    return run_file(file_name)
+    beside it; a read-only or installed example is analysed as a private copy,
+    with a warning) and returns its Results."""
+    from .running import run_file_anywhere
+    return run_file_anywhere(file_name)
 
 
 def study(project, vary=None, samples=None, client=None, **options):

@@ -3,9 +3,11 @@ library: the data file is checked, the engine works in a private folder of
 its own under TMPDIR, and the report, plot-data file and run notes are put
 beside the data file only when all three were written in full."""
 
+import contextlib
 import os
 import shutil
 import tempfile
+import warnings
 
 from . import _engine
 from .errors import RunError
@@ -48,6 +50,16 @@ def data_file_name(project):
     return os.path.basename(os.fsdecode(project.file_name)) if project.file_name else "NewWall.rw5d"
 
 
+@contextlib.contextmanager
+def private_folder():
+    """A folder of the run's own under TMPDIR, removed afterwards."""
+    folder = tempfile.mkdtemp(prefix="korvex-python-")
+    try:
+        yield folder
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def run_project(project, folder=None):
     """Writes the project into the folder under its file's name and analyses
     it there. Without a folder the run takes place in a private folder that
@@ -56,13 +68,47 @@ def run_project(project, folder=None):
         data_file = os.path.join(folder, data_file_name(project))
         write_data_file(project, data_file)
         return run_file(data_file)
-    private = tempfile.mkdtemp(prefix="korvex-python-")
-    try:
+    with private_folder() as private:
         data_file = os.path.join(private, data_file_name(project))
         write_data_file(project, data_file)
         return run_file(data_file)
-    finally:
-        shutil.rmtree(private, ignore_errors=True)
+
+
+def installed_files_folder():
+    """share/korvex of the installation this package is part of (it lies in
+    <prefix>/lib/korvex/python/korvex), or None in a build tree."""
+    prefix = os.path.realpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", ".."))
+    folder = os.path.join(prefix, "share", "korvex")
+    return folder if os.path.isdir(folder) else None
+
+
+def why_folder_takes_no_results(folder):
+    """Why result files cannot be written in the folder, or None when they
+    can. The installed examples stay as installed even for the administrator,
+    so that removing the program leaves nothing behind."""
+    installed = installed_files_folder()
+    real = os.path.realpath(folder)
+    if installed and os.path.commonpath([real, installed]) == installed:
+        return "is part of the installation"
+    if not os.access(real, os.W_OK | os.X_OK):
+        return "is read-only"
+    return None
+
+
+def run_file_anywhere(data_file):
+    """Analyses the data file with its results beside it; where its folder
+    takes no results, analyses a copy in a private folder instead, says so
+    in a warning, and hands the result files' texts back in the Results."""
+    folder = os.path.dirname(os.path.abspath(os.fsdecode(data_file)))
+    why = why_folder_takes_no_results(folder)
+    if why is None:
+        return run_file(data_file)
+    warnings.warn(f"{os.fsdecode(data_file)}: the folder {folder} {why}; analysed a copy in a private folder, "
+                  "the result files are in the Results only", stacklevel=3)
+    with private_folder() as private:
+        copy = os.path.join(private, os.path.basename(os.fsdecode(data_file)))
+        shutil.copyfile(data_file, copy)
+        return run_file(copy)
 
 
 def write_data_file(project, data_file):

@@ -68,3 +68,16 @@ def test_a_project_runs_in_a_folder_of_the_callers_choice(tmp_path, temporary_fo
     assert sorted(p.name for p in tmp_path.glob("anchored_soldier_pile_si.*")) == [
         "anchored_soldier_pile_si.rw5d", "anchored_soldier_pile_si.rw5o", "anchored_soldier_pile_si.rw5p",
         "anchored_soldier_pile_si.rw5r"]
+
+
+def test_an_installed_example_is_analysed_as_a_private_copy(tmp_path, temporary_folder, monkeypatch):
+    installed = tmp_path / "share" / "korvex"
+    (installed / "examples").mkdir(parents=True)
+    wall = installed / "examples" / "anchored_soldier_pile_si.rw5d"
+    shutil.copy(example("anchored_soldier_pile_si"), wall)
+    monkeypatch.setattr("korvex.running.installed_files_folder", lambda: str(installed))
+    with pytest.warns(UserWarning, match="is part of the installation; analysed a copy in a private folder"):
+        results = korvex.run(wall)
+    assert results.problems[0].closed and "TIE BACK RESULTS" in results.report
+    assert [p.name for p in (installed / "examples").iterdir()] == [wall.name]
+    assert list(temporary_folder.iterdir()) == []
