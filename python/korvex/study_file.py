@@ -59,7 +59,7 @@ def read_study_file(file_name):
     def beside(name):
         return None if name is None else os.path.join(here, name)
 
-    vary = {name: _values(file_name, name, spec) for name, spec in table.get("vary", {}).items()}
+    vary = {name: _values(file_name, name, given) for name, given in table.get("vary", {}).items()}
     return StudyFile(beside(table["project"]), beside(table["output"]), vary, beside(table.get("samples")),
                      _whole(file_name, table, "jobs"), table.get("scheduler"), beside(table.get("keep")),
                      _whole(file_name, table, "batch_size"))
@@ -72,18 +72,18 @@ def _whole(file_name, table, key):
     return value
 
 
-def _values(file_name, name, spec):
+def _values(file_name, name, given):
     """A list as it is, or a range {from, to, step} or {from, to, count}, both ends included."""
-    if isinstance(spec, list) and spec:
-        return spec
-    if isinstance(spec, dict) and {"from", "to"} <= set(spec) and len(set(spec) & {"step", "count"}) == 1:
-        first, last = float(spec["from"]), float(spec["to"])
-        if "count" in spec:
-            count = int(spec["count"])
+    if isinstance(given, list) and given:
+        return given
+    if isinstance(given, dict) and {"from", "to"} <= set(given) and len(set(given) & {"step", "count"}) == 1:
+        first, last = float(given["from"]), float(given["to"])
+        if "count" in given:
+            count = int(given["count"])
             if count < 1:
                 raise StudyFileError(f"{file_name}: [vary] {name}: count is at least 1")
             return [first + (last - first) * i / max(count - 1, 1) for i in range(count)]
-        step = float(spec["step"])
+        step = float(given["step"])
         if step == 0 or (last - first) / step < 0:
             raise StudyFileError(f"{file_name}: [vary] {name}: the step leads from {first:g} away from {last:g}")
         steps = math.floor((last - first) / step + 1e-9)

@@ -12,7 +12,7 @@ def study_file(tmp_path, text):
     return path
 
 
-@pytest.mark.parametrize("spec, values", [
+@pytest.mark.parametrize("given, values", [
     ("[1, 2.5, 4]", [1, 2.5, 4]),
     ("{ from = 4, to = 6, step = 0.5 }", [4, 4.5, 5, 5.5, 6]),
     ("{ from = 0.1, to = 0.3, step = 0.1 }", [0.1, 0.2, 0.3]),
@@ -21,8 +21,8 @@ def study_file(tmp_path, text):
     ("{ from = 100, to = 300, count = 3 }", [100, 200, 300]),
     ("{ from = 7, to = 7, count = 1 }", [7]),
 ])
-def test_values_and_ranges(spec, values, tmp_path):
-    plan = read_study_file(study_file(tmp_path, f"[vary]\nembedment = {spec}\n"))
+def test_values_and_ranges(given, values, tmp_path):
+    plan = read_study_file(study_file(tmp_path, f"[vary]\nembedment = {given}\n"))
     assert plan.vary["embedment"] == pytest.approx(values)
     assert plan.project == str(tmp_path / "wall.rw5d") and plan.output == str(tmp_path / "out.csv")
 
