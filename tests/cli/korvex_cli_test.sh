@@ -4,10 +4,7 @@
 set -u
 korvex=$1
 examples=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../shell_checks.sh"
 
 "$korvex" --help | grep -q "upgrade OLD" || fail "--help does not document every command"
 
@@ -123,5 +120,4 @@ grep -q "data error: EXECUTION HAS BEEN TERMINATED BECAUSE SUBDIVISION OF A LAYE
 "$korvex" run "$work/missing.rw5d" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a missing data file does not exit with 1"
 
-if [ $failures -eq 0 ]; then echo "korvex command-line checks passed"; fi
-exit $((failures > 0))
+finish_checks "korvex command-line checks"

@@ -6,13 +6,10 @@
 set -u
 korvex=$1
 examples=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../shell_checks.sh"
 export SOURCE_DATE_EPOCH=1772874304
 export TMPDIR="$work/tmp"
 mkdir "$TMPDIR" "$work/walls" "$work/serial"
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
 for example in "$examples"/*.rw5d; do cp "$example" "$work/walls/"; done
 cp "$examples/anchored_layered_user_curves_si.rw5d" "$work/walls/same.rw5d"
@@ -52,5 +49,4 @@ rm "$work/walls"/*.rw5[opr]
 at_once "$work/walls/same.rw5d" "$work/walls/same.rw5d" "$work/walls/same.rw5d" "$work/walls/same.rw5d"
 compare_with_serial "four runs of one file at once" 3
 
-if [ $failures -eq 0 ]; then echo "korvex parallel-run checks passed"; fi
-exit $((failures > 0))
+finish_checks "korvex parallel-run checks"

@@ -8,10 +8,7 @@ set -u
 korvex=$1
 examples=$2
 figures="$(dirname "$0")/report_figures.py"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../shell_checks.sh"
 export SOURCE_DATE_EPOCH=1772874304
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -127,5 +124,4 @@ cp "$examples/cantilever_sheet_pile_english.rw5d" "$latin.rw5d"
 "$korvex" run "$latin.rw5d" >/dev/null 2>&1 || fail "run of a Latin-1 name"
 "$korvex" report "$latin.rw5d" >/dev/null 2>&1 && [ -s "$latin.pdf" ] || fail "report of a Latin-1 name"
 
-if [ $failures -eq 0 ]; then echo "korvex report checks passed"; fi
-exit $((failures > 0))
+finish_checks "korvex report checks"

@@ -6,15 +6,12 @@
 set -u
 korvex=$1
 examples=$2
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../shell_checks.sh"
 export SOURCE_DATE_EPOCH=1772874304
 export TMPDIR="$work/tmp"
 mkdir "$TMPDIR" "$work/logs"
 out="$work/logs/out"
 err="$work/logs/err"
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 example="$examples/cantilever_sheet_pile_english.rw5d"
 big_example="$examples/anchored_layered_user_curves_si.rw5d"
 
@@ -227,5 +224,4 @@ grep -q "File too large" "$err" || fail "upgrade beyond the file-size limit does
 [ "$(cat "$work/up/new.rw5d")" = "old" ] || fail "upgrade beyond the file-size limit changed its target"
 ls -A "$work/up" | grep -q '^\.korvex' && fail "upgrade beyond the file-size limit left its temporary file"
 
-if [ $failures -eq 0 ]; then echo "korvex run-safety checks passed"; fi
-exit $((failures > 0))
+finish_checks "korvex run-safety checks"

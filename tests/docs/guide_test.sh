@@ -5,10 +5,7 @@
 set -u
 source_guide=$1
 build=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../shell_checks.sh"
 
 # Links inside the guide (pages, pictures, the style sheet); links that leave
 # the guide's folder name notes installed one folder up and are not followed.
@@ -28,5 +25,4 @@ for file in bin/Korvex2015 bin/korvex lib/korvex/engine/libKorvex2015_DLL.so; do
 done
 diff -r "$source_guide" "$work/prefix/share/korvex/guide" >/dev/null || fail "installed guide differs from docs/guide"
 
-[ "$failures" -eq 0 ] && echo "guide checks passed"
-exit "$failures"
+finish_checks "guide checks"

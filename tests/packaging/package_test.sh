@@ -9,10 +9,7 @@
 set -u
 build=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../shell_checks.sh"
 for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate xmllint update-mime-database; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
@@ -123,5 +120,4 @@ grep -q "completed, 1 problem" "$work/run.out" || fail "the run's summary: $(cat
 [ "$(ls "$(dirname "$example")" | wc -l)" -eq "$(dpkg-deb -c "$deb" | grep -c '/examples/.')" ] ||
     fail "the run wrote into the installed examples folder"
 
-[ "$failures" -eq 0 ] && echo "package checks passed: $(basename "$deb"), $(du -k "$deb" | cut -f1) kB"
-exit "$failures"
+finish_checks "package checks for $(basename "$deb"), $(du -k "$deb" | cut -f1) kB,"
