@@ -8,6 +8,7 @@ import multiprocessing
 import os
 import signal
 import threading
+from collections.abc import Sized
 from concurrent.futures import ProcessPoolExecutor, as_completed
 
 import cloudpickle
@@ -15,6 +16,7 @@ import cloudpickle
 from .parameters import setter_for
 from .project import Project
 from .running import data_file_name
+from .study_size import study_size_fault
 from .variant_batch import StudyPlan, run_batch, start_local_worker
 
 _RESULT_COLUMNS = ["max_deflection", "max_deflection_depth", "max_deflection_problem",
@@ -48,6 +50,8 @@ def study(project, vary=None, samples=None, client=None, *, setters=None, jobs=N
     keep     a folder in which each variant's data file and results are kept
              as variant-NNNNNN.rw5d and its result files.
     progress a function(done, total) called as variants finish.
+    A study of more variants than korvex.study_size.LARGEST_STUDY, or than
+    the free memory holds, is refused before it starts.
     """
     import pandas
 
@@ -74,10 +78,13 @@ def _variants(vary, samples, setters):
     if samples is not None:
         table = _columns_of(samples)
         keys = list(table)
+        _check_size([len(next(iter(table.values()), ()))])
         values = list(zip(*(table[k] for k in keys)))
     elif vary:
         keys = list(vary)
-        values = list(itertools.product(*(list(vary[k]) for k in keys)))
+        axes = [vary[k] if isinstance(vary[k], Sized) else list(vary[k]) for k in keys]
+        _check_size([len(axis) for axis in axes])
+        values = list(itertools.product(*axes))
     else:
         keys, values = [], [()]
     names = [k if isinstance(k, str) else getattr(k, "__name__", repr(k)) for k in keys]
@@ -88,6 +95,13 @@ def _variants(vary, samples, setters):
         elif not callable(column):
             raise TypeError(f"a study parameter is a name or a function(project, value), not {column!r}")
     return names, columns, [(i, tuple(_plain(v) for v in row)) for i, row in enumerate(values)]
+
+
+def _check_size(lengths):
+    """Refuses a study too large to run before any of its values is made."""
+    fault = study_size_fault(lengths)
+    if fault:
+        raise ValueError(f"the study has {fault}")
 
 
 def _columns_of(samples):
