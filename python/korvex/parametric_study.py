@@ -13,6 +13,7 @@ from concurrent.futures import ProcessPoolExecutor, as_completed
 
 import cloudpickle
 
+from .kept_variants import kept_variants
 from .parameters import setter_for
 from .project import Project
 from .running import data_file_name
@@ -48,7 +49,9 @@ def study(project, vary=None, samples=None, client=None, *, setters=None, jobs=N
     client   a dask.distributed.Client to run on; else `jobs` local processes
              (all cores by default; 1 runs in this process).
     keep     a folder in which each variant's data file and results are kept
-             as variant-NNNNNN.rw5d and its result files.
+             as variant-NNNNNN.rw5d and its result files; an earlier
+             study's variants there come back when the study fails or is
+             interrupted (a folder holding other files is refused).
     progress a function(done, total) called as variants finish.
     A study of more variants than korvex.study_size.LARGEST_STUDY, or than
     the free memory holds, is refused before it starts.
@@ -58,16 +61,14 @@ def study(project, vary=None, samples=None, client=None, *, setters=None, jobs=N
     if not isinstance(project, Project):
         project = Project.read(project)
     names, columns, rows = _variants(vary, samples, setters or {})
-    if keep is not None:
-        os.makedirs(keep, exist_ok=True)
-        keep = os.path.abspath(keep)
-    plan = StudyPlan(project.to_bytes(), data_file_name(project), names, columns, keep)
-    if client is not None:
-        done = _on_cluster(client, plan, rows, batch_size, progress)
-    else:
-        jobs = jobs or os.cpu_count() or 1
-        runner = _in_this_process if jobs == 1 else _on_local_pool
-        done = runner(plan, rows, jobs, batch_size, progress)
+    with kept_variants(keep) as kept:
+        plan = StudyPlan(project.to_bytes(), data_file_name(project), names, columns, kept)
+        if client is not None:
+            done = _on_cluster(client, plan, rows, batch_size, progress)
+        else:
+            jobs = jobs or os.cpu_count() or 1
+            runner = _in_this_process if jobs == 1 else _on_local_pool
+            done = runner(plan, rows, jobs, batch_size, progress)
     return _frame(pandas, names, rows, dict(done))
 
 
@@ -168,7 +169,7 @@ def _on_local_pool(plan, rows, jobs, batch_size, progress):
     payload = cloudpickle.dumps(plan)
     done = []
     with ProcessPoolExecutor(jobs, mp_context=context, initializer=start_local_worker,
-                             initargs=(stop_request,)) as pool:
+                             initargs=(stop_request, os.getpid())) as pool:
         futures = [pool.submit(run_batch, payload, batch) for batch in _batches(rows, jobs, batch_size)]
         try:
             for future in as_completed(futures):
