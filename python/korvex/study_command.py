@@ -11,6 +11,7 @@ from .errors import DataFileError
 from .file_replacement import replace_file
 from .parameters import setter_for
 from .study_file import LARGEST_JOBS, StudyFileError, read_study_file, whole_number
+from .study_size import study_size_fault
 
 
 class _Progress:
@@ -64,6 +65,9 @@ def _read_samples(pandas, file_name):
             setter_for(column)
     except (OSError, ValueError) as fault:
         raise StudyFileError(f"{file_name}: {fault}") from None
+    too_large = study_size_fault([len(samples)])
+    if too_large:
+        raise StudyFileError(f"{file_name}: {too_large}")
     return samples
 
 

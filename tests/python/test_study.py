@@ -225,6 +225,23 @@ def test_the_command_writes_one_row_per_variant(tmp_path, korvex_tool):
     assert "3 variants, 1 failed" in done.stderr
 
 
+@pytest.mark.parametrize("study, samples, message", [
+    (b'project = "w.rw5d"\noutput = "o.csv"\n[vary]\nembedment = { from = 4, to = inf, step = 1 }\n', None,
+     "study.toml: [vary] embedment: 'to' is a number, not inf"),
+    (b'project = "w\xe4nd.rw5d"\noutput = "o.csv"\n[vary]\nembedment = [4]\n', None,
+     "study.toml: line 1: text in UTF-8 expected, found the byte 0xE4"),
+    (b'project = "w.rw5d"\noutput = "o.csv"\nsamples = "s.csv"\n', "embedment,wall_height\n6,1\n",
+     "s.csv: unknown study parameter 'wall_height'"),
+])
+def test_the_command_names_a_wrong_file_in_one_line(study, samples, message, tmp_path, korvex_tool):
+    (tmp_path / "study.toml").write_bytes(study)
+    if samples:
+        (tmp_path / "s.csv").write_text(samples)
+    done = subprocess.run([korvex_tool, "study", str(tmp_path / "study.toml")], capture_output=True, text=True)
+    assert done.returncode == 1
+    assert done.stderr.startswith("korvex study: ") and done.stderr.count("\n") == 1 and message in done.stderr
+
+
 @pytest.mark.parametrize("tmpdir, expected", [("/somewhere/else", None), (None, "/dev/shm"), ("", "/dev/shm")])
 def test_variants_run_in_memory_unless_tmpdir_says_otherwise(tmpdir, expected, monkeypatch):
     from korvex.variant_batch import scratch_folder
