@@ -8,13 +8,16 @@ import multiprocessing
 import os
 import signal
 import threading
+from collections.abc import Sized
 from concurrent.futures import ProcessPoolExecutor, as_completed
 
 import cloudpickle
 
+from .kept_variants import kept_variants
 from .parameters import setter_for
 from .project import Project
 from .running import data_file_name
+from .study_size import study_size_fault
 from .variant_batch import StudyPlan, run_batch, start_local_worker
 
 _RESULT_COLUMNS = ["max_deflection", "max_deflection_depth", "max_deflection_problem",
@@ -46,24 +49,26 @@ def study(project, vary=None, samples=None, client=None, *, setters=None, jobs=N
     client   a dask.distributed.Client to run on; else `jobs` local processes
              (all cores by default; 1 runs in this process).
     keep     a folder in which each variant's data file and results are kept
-             as variant-NNNNNN.rw5d and its result files.
+             as variant-NNNNNN.rw5d and its result files; an earlier
+             study's variants there come back when the study fails or is
+             interrupted (a folder holding other files is refused).
     progress a function(done, total) called as variants finish.
+    A study of more variants than korvex.study_size.LARGEST_STUDY, or than
+    the free memory holds, is refused before it starts.
     """
     import pandas
 
     if not isinstance(project, Project):
         project = Project.read(project)
     names, columns, rows = _variants(vary, samples, setters or {})
-    if keep is not None:
-        os.makedirs(keep, exist_ok=True)
-        keep = os.path.abspath(keep)
-    plan = StudyPlan(project.to_bytes(), data_file_name(project), names, columns, keep)
-    if client is not None:
-        done = _on_cluster(client, plan, rows, batch_size, progress)
-    else:
-        jobs = jobs or os.cpu_count() or 1
-        runner = _in_this_process if jobs == 1 else _on_local_pool
-        done = runner(plan, rows, jobs, batch_size, progress)
+    with kept_variants(keep) as kept:
+        plan = StudyPlan(project.to_bytes(), data_file_name(project), names, columns, kept)
+        if client is not None:
+            done = _on_cluster(client, plan, rows, batch_size, progress)
+        else:
+            jobs = jobs or os.cpu_count() or 1
+            runner = _in_this_process if jobs == 1 else _on_local_pool
+            done = runner(plan, rows, jobs, batch_size, progress)
     return _frame(pandas, names, rows, dict(done))
 
 
@@ -74,10 +79,13 @@ def _variants(vary, samples, setters):
     if samples is not None:
         table = _columns_of(samples)
         keys = list(table)
+        _check_size([len(next(iter(table.values()), ()))])
         values = list(zip(*(table[k] for k in keys)))
     elif vary:
         keys = list(vary)
-        values = list(itertools.product(*(list(vary[k]) for k in keys)))
+        axes = [vary[k] if isinstance(vary[k], Sized) else list(vary[k]) for k in keys]
+        _check_size([len(axis) for axis in axes])
+        values = list(itertools.product(*axes))
     else:
         keys, values = [], [()]
     names = [k if isinstance(k, str) else getattr(k, "__name__", repr(k)) for k in keys]
@@ -88,6 +96,13 @@ def _variants(vary, samples, setters):
         elif not callable(column):
             raise TypeError(f"a study parameter is a name or a function(project, value), not {column!r}")
     return names, columns, [(i, tuple(_plain(v) for v in row)) for i, row in enumerate(values)]
+
+
+def _check_size(lengths):
+    """Refuses a study too large to run before any of its values is made."""
+    fault = study_size_fault(lengths)
+    if fault:
+        raise ValueError(f"the study has {fault}")
 
 
 def _columns_of(samples):
@@ -154,7 +169,7 @@ def _on_local_pool(plan, rows, jobs, batch_size, progress):
     payload = cloudpickle.dumps(plan)
     done = []
     with ProcessPoolExecutor(jobs, mp_context=context, initializer=start_local_worker,
-                             initargs=(stop_request,)) as pool:
+                             initargs=(stop_request, os.getpid())) as pool:
         futures = [pool.submit(run_batch, payload, batch) for batch in _batches(rows, jobs, batch_size)]
         try:
             for future in as_completed(futures):

@@ -17,6 +17,9 @@ from .word_reader import WordReader
 
 _LONG_TERM_FOLLOWS = 9
 _STAGE_MARKER = " Stage No : "
+# Places in CONTROL of the numbers of rows: restraints, sections, p-y
+# modifications, p-y curve sets, moment curves and tiebacks.
+_CONTROL_COUNTS = (1, 2, 3, 6, 8, 9)
 
 
 class Control(records.Record):
@@ -77,7 +80,8 @@ class Problem:
     def read(cls, reader):
         problem = cls(reader.whole_line("a title"))
         control = problem.control
-        words = [reader.integer(f"CONTROL value {i + 1}") for i in range(10)]
+        words = [(reader.count(f"CONTROL value {i + 1}"), None) if i in _CONTROL_COUNTS
+                 else reader.integer(f"CONTROL value {i + 1}") for i in range(10)]
         values = [value for value, _ in words]
         for name, place in (("units", 0), ("earth_pressure", 4), ("py_curves", 5), ("stages", 7)):
             setattr(control, name, values[place])
@@ -132,10 +136,7 @@ def _rows(reader, record, count):
 
 
 def _counted(reader, record):
-    count, _ = reader.integer(f"the number of {record.__name__} rows")
-    if count < 0:
-        reader.fail(f"the number of {record.__name__} rows", f"found {count}")
-    return _rows(reader, record, count)
+    return _rows(reader, record, reader.count(f"the number of {record.__name__} rows"))
 
 
 def _counted_lines(rows):

@@ -197,7 +197,7 @@ class PyCurveSet(_Curve):
     @classmethod
     def read(cls, reader):
         node, node_text = reader.integer("PyCurveSet node")
-        count, _ = reader.integer("PyCurveSet point count")
+        count = reader.count("PyCurveSet point count")
         record = cls()
         record.node = node
         record._texts["node"] = node_text
@@ -221,7 +221,7 @@ class MomentCurve(_Curve):
     @classmethod
     def read(cls, reader):
         record = super().read(reader)
-        count, _ = reader.integer("MomentCurve point count")
+        count = reader.count("MomentCurve point count")
         record.points.extend(MomentPoint.read(reader) for _ in range(count))
         return record
 

@@ -9,7 +9,9 @@ import time
 
 from .errors import DataFileError
 from .file_replacement import replace_file
-from .study_file import StudyFileError, read_study_file
+from .parameters import setter_for
+from .study_file import LARGEST_JOBS, StudyFileError, read_study_file, whole_number
+from .study_size import study_size_fault
 
 
 class _Progress:
@@ -39,10 +41,34 @@ class _Arguments(argparse.ArgumentParser):
 def _arguments(argv):
     parser = _Arguments(prog="korvex study", description="Run the study a TOML file describes.")
     parser.add_argument("study_file", metavar="STUDY.toml")
-    parser.add_argument("--jobs", type=int, help="local processes (default: the file's, else all cores)")
+    parser.add_argument("--jobs", type=_jobs, help="local processes (default: the file's, else all cores)")
     parser.add_argument("--scheduler", metavar="ADDRESS", help="run on the Dask scheduler at ADDRESS")
     parser.add_argument("--output", metavar="CSV", help="write the results here instead of the file's output")
     return parser.parse_args(argv)
+
+
+def _jobs(text):
+    def wrong(_key, expected, value):
+        raise argparse.ArgumentTypeError(f"{expected}, not {value!r}")
+    try:
+        value = int(text)
+    except ValueError:
+        value = text
+    return whole_number(wrong, "--jobs", value, LARGEST_JOBS)
+
+
+def _read_samples(pandas, file_name):
+    """The samples file, each column a parameter; a fault names the file."""
+    try:
+        samples = pandas.read_csv(file_name)
+        for column in samples.columns:
+            setter_for(column)
+    except (OSError, ValueError) as fault:
+        raise StudyFileError(f"{file_name}: {fault}") from None
+    too_large = study_size_fault([len(samples)])
+    if too_large:
+        raise StudyFileError(f"{file_name}: {too_large}")
+    return samples
 
 
 def _write_csv(frame, file_name):
@@ -56,7 +82,7 @@ def _run(options):
     from .parametric_study import study
 
     plan = read_study_file(options.study_file)
-    samples = pandas.read_csv(plan.samples) if plan.samples else None
+    samples = _read_samples(pandas, plan.samples) if plan.samples else None
     scheduler = options.scheduler or plan.scheduler
     client = None
     if scheduler:

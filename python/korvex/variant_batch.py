@@ -2,6 +2,7 @@
 copy of the base project, analysed in a private folder and summed up in its
 governing results; a variant that fails is kept with its error."""
 
+import contextlib
 import math
 import os
 import pickle
@@ -10,6 +11,7 @@ import tempfile
 
 from .errors import DataError, DataFileError, RunError
 from .parameters import setter_for
+from .parent_watch import ParentWatch
 from .project import Project
 from .running import RESULT_EXTENSIONS, result_file, run_file, write_data_file
 
@@ -17,15 +19,24 @@ _MEMORY_FOLDER = "/dev/shm"
 
 # Set in a local pool's worker when the study is to stop after the variant at hand.
 _stop_request = None
+# In a local pool's worker: ends it when the study's process is gone.
+_parent_watch = None
 
 
-def start_local_worker(stop_request):
+def start_local_worker(stop_request, parent):
     """Pool worker start: Ctrl+C is the parent's to handle, and the parent
-    asks the workers to stop through `stop_request`."""
+    asks the workers to stop through `stop_request`; the worker ends when
+    `parent`, the study's process, ends."""
     import signal
-    global _stop_request
+    global _stop_request, _parent_watch
     signal.signal(signal.SIGINT, signal.SIG_IGN)
     _stop_request = stop_request
+    _parent_watch = ParentWatch()
+    _parent_watch.start(parent)
+
+
+def _stopped(stop_request):
+    return (stop_request is not None and stop_request.is_set()) or (_parent_watch is not None and _parent_watch.ended)
 
 
 def scratch_folder():
@@ -61,7 +72,7 @@ class StudyPlan:
         folder = self.keep or tempfile.mkdtemp(prefix="korvex-study-", dir=scratch)
         try:
             for variant, values in rows:
-                if stop_request is not None and stop_request.is_set():
+                if _stopped(stop_request):
                     break
                 done.append((variant, self._run_variant(folder, scratch, variant, setters, values)))
         finally:
@@ -97,7 +108,8 @@ def _remove(file_name):
 
 def run_batch(payload, rows):
     """The task a worker runs: the pickled StudyPlan and its batch of rows."""
-    return pickle.loads(payload).run(rows)
+    with _parent_watch.batch() if _parent_watch else contextlib.nullcontext():
+        return pickle.loads(payload).run(rows)
 
 
 def governing_results(results):

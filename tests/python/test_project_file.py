@@ -98,6 +98,15 @@ def test_reals_are_spelled_with_eight_significant_digits(value, text):
                                                    r"found 'six'"),
     (lambda d: d.replace(b"72 6\t", b"72.5 6\t"), r"line 3: a whole number \(Wall increments\) expected"),
     (lambda d: d + b"7\r\n", r"line 15: the end of the file after the last problem expected, found '7'"),
+    (lambda d: d.replace(b"72 6\t", b"1E400 6\t"), r"line 3: a whole number \(Wall increments\) expected, "
+                                                    r"found '1E400'"),
+    (lambda d: d.replace(b"1 0\t1\t0", b"1 0\t-1\t0"),
+     r"line 2: a number of at least 0 \(CONTROL value 3\) expected, found '-1'"),
+    # Only spaces and tabs part words: a form feed or a NUL inside a word belongs to it.
+    (lambda d: d.replace(b"72 6\t", b"72\x0c6\t"), r"line 3: a whole number \(Wall increments\) expected, "
+                                                     r"found '72\\x0c6'"),
+    (lambda d: d.replace(b"\r\n", b"\r").replace(b"72 6\t10", b"72 6\x0010"),
+     r"line 3: a number \(Wall increment_length\) expected, found '6\\x0010'"),
 ])
 def test_a_file_that_cannot_be_read_is_named_with_its_line(change, message):
     data = change(example("cantilever_sand_generated_english").read_bytes())

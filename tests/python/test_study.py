@@ -3,6 +3,7 @@ as rows, every variant's results those of `korvex run`, and nothing left
 behind when a study is interrupted."""
 
 import os
+import pathlib
 import signal
 import subprocess
 import sys
@@ -90,6 +91,40 @@ def test_every_variant_kept_equals_korvex_run_on_its_data_file(tmp_path, tempora
     assert list(temporary_folder.iterdir()) == []
 
 
+def test_kept_variants_take_the_place_of_the_old_ones_only_when_complete(tmp_path, temporary_folder):
+    kept = tmp_path / "variants"
+    korvex.study(STAGED, vary={"tieback1.prestress": [100, 200, 300]}, jobs=1, keep=kept)
+    earlier = {p.name: p.read_bytes() for p in kept.iterdir()}
+    assert len(earlier) == 12
+
+    def interrupted_at_250(project, value):
+        if value == 250:
+            raise KeyboardInterrupt
+        korvex.parameters.setter_for("tieback1.prestress")(project, value)
+
+    with pytest.raises(KeyboardInterrupt):
+        korvex.study(STAGED, vary={interrupted_at_250: [150, 250]}, jobs=1, keep=kept)
+    assert {p.name: p.read_bytes() for p in kept.iterdir()} == earlier
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["tmp", "variants"]
+
+    korvex.study(STAGED, vary={"tieback1.prestress": [150]}, jobs=2, keep=kept)
+    assert sorted(p.name for p in kept.iterdir()) == [f"variant-000000{e}" for e in (".rw5d",) + RESULT_EXTENSIONS]
+    assert korvex.read(kept / "variant-000000.rw5d").problems[-1].tiebacks[0].prestress == 150
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["tmp", "variants"]
+
+    (kept / "notes.txt").write_text("the user's")
+    with pytest.raises(ValueError, match="holds 'notes.txt', which is no kept variant"):
+        korvex.study(STAGED, vary={"tieback1.prestress": [150]}, jobs=1, keep=kept)
+    assert (kept / "notes.txt").read_text() == "the user's"
+
+
+def test_a_study_too_large_is_refused_before_it_starts():
+    started = time.monotonic()
+    with pytest.raises(ValueError, match="the study has 2,000,000 variants, more than the 1,000,000"):
+        korvex.study(STAGED, vary={"tieback1.prestress": range(10**6), "layer1.cohesion": [1, 2]}, jobs=1)
+    assert time.monotonic() - started < 1
+
+
 @pytest.mark.parametrize("vary, message", [
     ({"layer1.angle": [30]}, "sand has no property 'angle'"),
     ({"tieback9.prestress": [1]}, "no problem of the project has a tieback 9"),
@@ -139,6 +174,45 @@ def test_ctrl_c_stops_a_study_and_leaves_no_folder(jobs, tmp_path, korvex_tool):
     assert not (tmp_path / "out.csv").exists()
 
 
+def children(pid):
+    found = []
+    for stat in pathlib.Path("/proc").glob("[0-9]*/stat"):
+        try:
+            fields = stat.read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid:
+            found.append(int(stat.parent.name))
+    return found
+
+
+def alive(pid):
+    try:
+        return pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def test_killing_the_study_ends_its_workers_and_they_leave_nothing(tmp_path, korvex_tool):
+    folder = tmp_path / "tmp"
+    folder.mkdir()
+    environment = dict(os.environ, TMPDIR=str(folder), SOURCE_DATE_EPOCH=DATE)
+    study = subprocess.Popen([korvex_tool, "study", str(study_script(tmp_path, 2))], env=environment,
+                             stderr=subprocess.DEVNULL, start_new_session=True)
+    deadline = time.monotonic() + 30
+    while len(list(folder.iterdir())) < 2 and time.monotonic() < deadline:
+        time.sleep(0.05)
+    workers = children(study.pid)
+    assert len(workers) == 2
+    study.kill()  # as an out-of-memory kill or a batch system ends it
+    study.wait()
+    deadline = time.monotonic() + 20
+    while any(alive(w) for w in workers) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    assert not any(alive(w) for w in workers)
+    assert list(folder.iterdir()) == []
+
+
 def test_the_command_writes_one_row_per_variant(tmp_path, korvex_tool):
     study_file = tmp_path / "study.toml"
     study_file.write_text(f'project = "{STAGED}"\noutput = "out.csv"\n'
@@ -149,6 +223,23 @@ def test_the_command_writes_one_row_per_variant(tmp_path, korvex_tool):
     assert frame["embedment"].tolist() == [6, 10, 14]
     assert frame["error"].isna().tolist() == [True, True, False]
     assert "3 variants, 1 failed" in done.stderr
+
+
+@pytest.mark.parametrize("study, samples, message", [
+    (b'project = "w.rw5d"\noutput = "o.csv"\n[vary]\nembedment = { from = 4, to = inf, step = 1 }\n', None,
+     "study.toml: [vary] embedment: 'to' is a number, not inf"),
+    (b'project = "w\xe4nd.rw5d"\noutput = "o.csv"\n[vary]\nembedment = [4]\n', None,
+     "study.toml: line 1: text in UTF-8 expected, found the byte 0xE4"),
+    (b'project = "w.rw5d"\noutput = "o.csv"\nsamples = "s.csv"\n', "embedment,wall_height\n6,1\n",
+     "s.csv: unknown study parameter 'wall_height'"),
+])
+def test_the_command_names_a_wrong_file_in_one_line(study, samples, message, tmp_path, korvex_tool):
+    (tmp_path / "study.toml").write_bytes(study)
+    if samples:
+        (tmp_path / "s.csv").write_text(samples)
+    done = subprocess.run([korvex_tool, "study", str(tmp_path / "study.toml")], capture_output=True, text=True)
+    assert done.returncode == 1
+    assert done.stderr.startswith("korvex study: ") and done.stderr.count("\n") == 1 and message in done.stderr
 
 
 @pytest.mark.parametrize("tmpdir, expected", [("/somewhere/else", None), (None, "/dev/shm"), ("", "/dev/shm")])
