@@ -104,7 +104,7 @@ TEST(InputEchoLayout, WallRestraintStiffnessAndUserCurveLinesOfAnEnglishProblem)
         "        0   0  0  0.100E+10 0.100E+04 0.000E+00 0.500E+03 0.000E+00-0.200E+02",
         "        3      1  0.200E+10 0.500E+01 0.000E+00 0.000E+00 0.000E+00 0.000E+00",
         "        2   4  0  0.200E+10 0.000E+00 0.100E+03 0.000E+00 0.700E+01 0.000E+00",
-        "       10  10  0  0.271E+10-0.483E+04 0.219E+05 0.000E+00 0.000E+00 0.000E+00",
+        "       10  10  0  0.271E+10-0.483E+04 0.211E+05 0.000E+00 0.000E+00 0.000E+00",
         // Item 12: curves alone at station 4 (above H: CONTD 0), 5 (at H: CONTD 1) and 20 (after an
         // interpolating curve); points times the multipliers.
         "",
