@@ -9,8 +9,9 @@ pressures and generated p-y curves, whence the 0.5 % on those).
 
 import closed_forms as cf
 import soil_criteria as sc
+from apparent_pressure import Trapezoid
 import method_comparison
-from checks import Between, Case, Check, Is, Near
+from checks import Case, Check, Is, Near
 from method_comparison import LE_ANCHORED, LE_CANTILEVER
 
 
@@ -78,6 +79,8 @@ simply_supported = cf.simply_supported_uniform_load(**SIMPLY_SUPPORTED)
 # lengths of the English tieback in inches: free length 30 ft, spacing 8 ft
 tieback_si = cf.cantilever_head_tieback(P=P, L=6.0, EI=200000.0, area=0.0005, modulus=2e8, free_length=10.0,
                                         spacing=2.5, width=1.0, prestress=50.0)
+tieback_inclined = cf.cantilever_head_tieback(P=P, L=6.0, EI=200000.0, area=0.0005, modulus=2e8, free_length=10.0,
+                                              spacing=2.5, width=1.0, prestress=50.0, angle_deg=30.0)
 tieback_english = cf.cantilever_head_tieback(P=10000.0, L=240.0, EI=5.336e9, area=1.0, modulus=29e6,
                                              free_length=360.0, spacing=96.0, width=12.0, prestress=20000.0)
 
@@ -206,11 +209,45 @@ def active(phi, effective_stress):
 EARTH_PRESSURE_SOURCE = ("Hand calculation with Rankine's coefficient: pressure = Ka σ'v "
                          "+ water pressure, γw = 9.81 kN/m³.")
 
+# Dry sand 18 kN/m³, φ 30°, 6 m excavation: F = ½ Ka γ H² = 108 kN/m. With
+# water 2 m behind the wall (at the excavation level in front) the earth
+# pressure's force leaves the water out: Ka (½·18·2² + 36·4 + ½·8.19·4²).
+DRY_FORCE = 0.5 * sc.rankine_ka(30) * 18 * 6.0 ** 2
+WET_FORCE = sc.rankine_ka(30) * (0.5 * 18 * 2.0 ** 2 + 36.0 * 4.0 + 0.5 * (18 - GW) * 4.0 ** 2)
+ONE_ROW = Trapezoid(6.0, [1.5], DRY_FORCE)
+TWO_ROWS = Trapezoid(6.0, [1.5, 4.0], DRY_FORCE)
+TWO_ROWS_WET = Trapezoid(6.0, [1.5, 4.0], WET_FORCE)
+
+TRAPEZOID_SOURCE = ("Hand calculation of the apparent-pressure trapezoid (verification/apparent_pressure.py): above "
+                    "the excavation level H = 6 m it rises to its plateau p over a = ⅔ of the depth of the first "
+                    "tieback row and falls to zero at H over c = ⅔ of the height below the last row; its area "
+                    "p (H − (a + c)/2) is 1.3 times the force F of the earth pressure, F = ½ Ka γ H² = 108 kN/m "
+                    "for dry sand 18 kN/m³, φ 30°.")
+
+
+def net_water(z):
+    """Net water pressure with water 2 m behind the wall and at the 6 m excavation level in front."""
+    return GW * max(min(z, 6.0) - 2.0, 0.0)
+
+
+def trapezoid_checks(name, trapezoid, depths, water=lambda z: 0.0):
+    checks = [Check(f"pressure at {z:g} m", "kPa", Near(trapezoid.pressure(z) + water(z), rel=0.005),
+                    earth_pressure(name, z)) for z in depths]
+    water_force = sum(0.5 * (water(z0) + water(z1)) * 0.2 for z0, z1 in zip(
+        [0.2 * k for k in range(30)], [0.2 * (k + 1) for k in range(30)]))
+    checks.append(Check("force above the excavation level, less the water's: 1.3 F", "kN/m",
+                        Near(trapezoid.carried, rel=0.005),
+                        lambda runs: runs[name].earth_pressure_resultant(0.0, 6.0) - water_force))
+    return checks
+
+
 EARTH_PRESSURE_CASES = [
     Case("Rankine coefficients and the active resultant",
          "Rankine: Ka = tan²(45° − φ/2), Kp = tan²(45° + φ/2); sloping backfill "
-         "Ka = cos β (cos β − √(cos²β − cos²φ))/(cos β + √(cos²β − cos²φ)); resultant ½ Ka γ H² and "
-         "pressure Ka γ H at the excavation level, 18 kN/m³ sand with φ 30° over 6 m.",
+         "Ka = cos β (cos β − √(cos²β − cos²φ))/(cos β + √(cos²β − cos²φ)) and pressure Ka γ z; resultant "
+         "½ Ka γ H² and pressure Ka γ H at the excavation level, 18 kN/m³ sand with φ 30° over 6 m. The "
+         "resultant is summed from the net lateral forces on the wall's stations (no soil resistance acts), "
+         "the loads the wall carries.",
          ["rankine_level_backfill", "rankine_sloped_backfill"],
          [
              Check("Ka, φ 30°", "", Near(sc.rankine_ka(30), tol=0.0005),
@@ -221,15 +258,23 @@ EARTH_PRESSURE_CASES = [
                    lambda runs: runs["rankine_level_backfill"].earth_pressure_coefficients(2)[0]),
              Check("Kp, φ 35°", "", Near(sc.rankine_kp(35), tol=0.005),
                    lambda runs: runs["rankine_level_backfill"].earth_pressure_coefficients(2)[1]),
-             Check("Ka = Kp, clay (φ 0)", "", Near(1.0, tol=0.0005),
+             Check("Ka, clay (φ 0)", "", Near(1.0, tol=0.0005),
                    lambda runs: runs["rankine_level_backfill"].earth_pressure_coefficients(3)[0]),
+             Check("Kp, clay (φ 0)", "", Near(1.0, tol=0.0005),
+                   lambda runs: runs["rankine_level_backfill"].earth_pressure_coefficients(3)[1]),
              Check("Ka, φ 30°, backfill sloping at 15°", "", Near(sc.rankine_ka_sloped(30, 15), tol=0.0005),
                    lambda runs: runs["rankine_sloped_backfill"].earth_pressure_coefficients(1)[0]),
+             Check("pressure at 3 m behind the sloping backfill", "kPa",
+                   Near(sc.rankine_ka_sloped(30, 15) * 18 * 3.0, rel=0.005),
+                   earth_pressure("rankine_sloped_backfill", 3.0)),
+             Check("pressure at the excavation level, 5 m, behind the sloping backfill", "kPa",
+                   Near(sc.rankine_ka_sloped(30, 15) * 18 * 5.0, rel=0.005),
+                   earth_pressure("rankine_sloped_backfill", 5.0)),
              Check("active resultant ½KaγH², layer table", "kN/m", Near(0.5 * active(30, 18 * 6.0) * 6.0, tol=0.01),
                    lambda runs: runs["rankine_level_backfill"].layer_resultants(1)["PA2"]),
-             Check("active resultant, integral of the distribution", "kN/m",
-                   Near(0.5 * active(30, 18 * 6.0) * 6.0, rel=0.005),
-                   lambda runs: runs["rankine_level_backfill"].earth_pressure_resultant(0.0, 6.0)),
+             Check("active resultant from the loads on the stations, 0.2–6 m", "kN/m",
+                   Near(0.5 * sc.rankine_ka(30) * 18 * (6.0 ** 2 - 0.2 ** 2), rel=0.005),
+                   lambda runs: runs["rankine_level_backfill"].station_loads(0.2, 6.0)),
              Check("pressure at 3 m", "kPa", Near(active(30, 18 * 3.0), rel=0.005),
                    earth_pressure("rankine_level_backfill", 3.0)),
              Check("pressure at the excavation level KaγH", "kPa", Near(active(30, 18 * 6.0), rel=0.005),
@@ -273,6 +318,10 @@ EARTH_PRESSURE_CASES = [
              Check("water resultant ½γw t² of the 5–15 ft layer", "lb/in", Near(0.5 * GW_INCH * 120 ** 2, tol=0.01),
                    lambda runs: runs["water_table_backfill_english"].water_resultants(2)["PW2"]),
          ]),
+    Case("Apparent-pressure trapezoid, one tieback row",
+         TRAPEZOID_SOURCE + " One row at 1.5 m: a = 1 m, b = H/3 = 2 m, c = 3 m, p = 1.3 F · 3/2H.",
+         ["trapezoid_one_row_dry"],
+         trapezoid_checks("trapezoid_one_row_dry", ONE_ROW, [0.6, 2.0, 4.6])),
 ]
 
 
@@ -330,14 +379,23 @@ PY_CASES = [
 # --- textbook walls against limit equilibrium -------------------------------
 
 LE_SOURCE = ("Hand calculation, verification/limit_equilibrium.py: {method}, Rankine coefficients, full "
-             "passive resistance (factor of safety 1). The p-y moment is expected below the "
-             "limit-equilibrium moment (see the comparison below the table).")
+             "passive resistance (factor of safety 1). The wall is analysed with the generated earth pressure "
+             "and, at every station below the dredge line, a rigid-plastic curve with a 3 cm elastic range that "
+             "carries the Rankine limits (verification/classical_limits.py): once the wall has moved 3 cm the "
+             "net pressure is that of limit equilibrium, so the p-y analysis must give its figures. The same "
+             "wall with the generated curves is compared below the tables.")
+
+
+def anchor_force(name):
+    return lambda runs: abs(runs[name].tieback_horizontal_force(1))
+
 
 SHEET_PILE_CASES = [
     Case("Cantilever sheet pile in sand against limit equilibrium",
          LE_SOURCE.format(method="simplified method for a cantilever wall in sand (rotation about a point "
-                                 "O at D0 below the dredge line, embedment 1.2 D0)"),
-         ["sheet_pile_cantilever_sand"],
+                                 "O at D0 below the dredge line, embedment 1.2 D0); the largest moment "
+                                 "depends only on the net pressures above the point of zero shear"),
+         ["sheet_pile_cantilever_classical", "sheet_pile_cantilever_sand"],
          [
              Check("Ka of the sand", "", Near(LE_CANTILEVER["Ka"], tol=0.0005),
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_coefficients(1)[0]),
@@ -345,27 +403,30 @@ SHEET_PILE_CASES = [
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_coefficients(1)[1]),
              Check("active resultant above the excavation", "kN/m", Near(LE_CANTILEVER["active_resultant"], rel=0.005),
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_resultant(0.0, 4.0)),
-             Check("solution with 4.1 m embedment", "", Is("closed"), run_state("sheet_pile_cantilever_sand")),
-             Check("largest moment: 50 % to 100 % of limit equilibrium", "kN·m/m",
-                   Between(0.5 * LE_CANTILEVER["max_moment"], LE_CANTILEVER["max_moment"]),
-                   largest_moment("sheet_pile_cantilever_sand")),
-             Check("depth of the largest moment (zero shear)", "m", Near(LE_CANTILEVER["max_moment_depth"], tol=1.0),
-                   largest_moment_depth("sheet_pile_cantilever_sand")),
+             Check("solution with the Rankine limits, 4.1 m embedment", "", Is("closed"),
+                   run_state("sheet_pile_cantilever_classical")),
+             Check("largest moment", "kN·m/m", Near(LE_CANTILEVER["max_moment"], rel=0.01),
+                   largest_moment("sheet_pile_cantilever_classical")),
+             Check("depth of the largest moment (zero shear)", "m", Near(LE_CANTILEVER["max_moment_depth"], tol=0.1),
+                   largest_moment_depth("sheet_pile_cantilever_classical")),
+             Check("solution with the generated curves, 4.1 m embedment", "", Is("closed"),
+                   run_state("sheet_pile_cantilever_sand")),
          ]),
     Case("Anchored sheet pile in sand against limit equilibrium",
          LE_SOURCE.format(method="free-earth-support method (embedment from moment equilibrium about the "
-                                 "anchor, anchor force from horizontal equilibrium)"),
-         ["sheet_pile_anchored_sand"],
+                                 "anchor, anchor force from horizontal equilibrium), here with the "
+                                 "free-earth-support embedment rounded up to the next station, 2.8 m"),
+         ["sheet_pile_anchored_classical", "sheet_pile_anchored_sand"],
          [
-             Check("solution with 3.6 m embedment", "", Is("closed"), run_state("sheet_pile_anchored_sand")),
-             Check("largest moment: 50 % to 100 % of limit equilibrium", "kN·m/m",
-                   Between(0.5 * LE_ANCHORED["max_moment"], LE_ANCHORED["max_moment"]),
-                   largest_moment("sheet_pile_anchored_sand")),
-             Check("depth of the largest moment (zero shear)", "m", Near(LE_ANCHORED["max_moment_depth"], tol=1.0),
-                   largest_moment_depth("sheet_pile_anchored_sand")),
-             Check("anchor force: 70 % to 130 % of limit equilibrium", "kN/m",
-                   Between(0.7 * LE_ANCHORED["anchor_force"], 1.3 * LE_ANCHORED["anchor_force"]),
-                   lambda runs: abs(runs["sheet_pile_anchored_sand"].tieback_horizontal_force(1))),
+             Check("solution with the Rankine limits", "", Is("closed"), run_state("sheet_pile_anchored_classical")),
+             Check("largest moment", "kN·m/m", Near(LE_ANCHORED["max_moment"], rel=0.01),
+                   largest_moment("sheet_pile_anchored_classical")),
+             Check("depth of the largest moment (zero shear)", "m", Near(LE_ANCHORED["max_moment_depth"], tol=0.1),
+                   largest_moment_depth("sheet_pile_anchored_classical")),
+             Check("anchor force", "kN/m", Near(LE_ANCHORED["anchor_force"], rel=0.01),
+                   anchor_force("sheet_pile_anchored_classical")),
+             Check("solution with the generated curves, 3.6 m embedment", "", Is("closed"),
+                   run_state("sheet_pile_anchored_sand")),
          ],
          appendix=method_comparison.markdown),
 ]
@@ -376,19 +437,13 @@ SHEET_PILE_CASES = [
 SUBMERGED_CLAY = 17.0 - GW
 
 
-def wrong_sign_points(name):
-    """Points of the generated curves whose resistance pushes the wall the way it moves."""
-    def count(runs):
-        return sum(1 for curve in runs[name].py_curves()
-                   for _, p in curve.excavation_branch() + curve.backfill_branch() if p < 0)
-    return count
-
-
-def largest_wrong_sign(name):
-    def largest(runs):
-        return max([-p for curve in runs[name].py_curves()
-                    for _, p in curve.excavation_branch() + curve.backfill_branch() if p < 0] or [0.0])
-    return largest
+def stiff_clay_deviation(name, x):
+    """Largest difference of the curve at x below the excavation from the criterion, as a fraction of pc."""
+    def deviation(runs):
+        pc, resistance = sc.stiff_clay_free_water(x, 100.0, 19.0 - GW, B, 0.005, 135000.0)
+        points = curve_at(runs[name], H_CRITERIA + x).excavation_branch()
+        return max(abs(p - resistance(y)) / pc for y, p in points)
+    return deviation
 
 
 def largest_curve_difference(name, reference):
@@ -424,7 +479,7 @@ CORRECTION_CASES = [
     Case("Rotational spring in shear and net reaction",
          "Equilibrium: below the head nothing but the wall's own shear acts, so V = P and the net reaction "
          "is zero at station 1 whatever the mesh; at the head station the load's jump from 0 to P lies "
-         "within the station, so its central difference lies between P/2 and P.",
+         "within the station, so its central difference is P/2.",
          ["cantilever_head_spring_ni60", "cantilever_head_spring_ni240"],
          [
              Check("shear at station 1, NI 60", "kN", Near(P, tol=0.5), station("cantilever_head_spring_ni60", "shear", 1)),
@@ -433,9 +488,9 @@ CORRECTION_CASES = [
                    station("cantilever_head_spring_ni60", "reaction", 1)),
              Check("net reaction at station 1, NI 240", "kN", Near(0.0, tol=0.5),
                    station("cantilever_head_spring_ni240", "reaction", 1)),
-             Check("shear at the head, NI 60", "kN", Between(P / 2 - 0.5, P + 0.5),
+             Check("shear at the head, NI 60", "kN", Near(P / 2, rel=0.005),
                    station("cantilever_head_spring_ni60", "shear", 0)),
-             Check("shear at the head, NI 240", "kN", Between(P / 2 - 0.5, P + 0.5),
+             Check("shear at the head, NI 240", "kN", Near(P / 2, rel=0.005),
                    station("cantilever_head_spring_ni240", "shear", 0)),
          ],
          corrects="the couple of a rotational spring was left out of the shear and net reaction"),
@@ -453,19 +508,17 @@ CORRECTION_CASES = [
                    at("cantilever_moment_stiffness_ni50", "moment", 6.0)),
          ],
          corrects="the end stations took the full updated EI where the wall gives them half"),
-    Case("Stiff clay with free water: resistance never of the wrong sign",
-         "Physics: soil resists the wall's movement; a p-y curve never pushes the wall the way it already "
-         "moves. Stiff clay c 100 kPa, ε50 0.005, k 135 000 kN/m³, water at the surface, b 0.6 m, no "
-         "earth pressure (no active-pressure offset), 100 kN at the head.",
+    Case("Stiff clay with free water: the criterion's curve, never of the wrong sign",
+         "Hand calculation of the static stiff-clay criterion below free water (verification/soil_criteria.py): "
+         "pc = min(2 ca b + γ' b x + 2.83 ca x, 11 c b), y50 = ε50 b, As from its chart against x/b; square-root "
+         "part 0.5 pc (y/y50)^½ up to As y50, softening to 6 As y50 and 18 As y50, then the residual "
+         "0.5 pc (6 As)^½ − 0.411 pc − 0.75 pc As, capped by k x y. Soil resists the wall's movement, so where "
+         "the residual formula goes below zero (near the excavation level, where As is small) the resistance "
+         "is zero. Stiff clay c 100 kPa, ε50 0.005, k 135 000 kN/m³, water at the surface (γ' 9.19 kN/m³), "
+         "b 0.6 m, no earth pressure (no active-pressure offset).",
          ["stiff_clay_free_water"],
-         [
-             Check("curve points with resistance of the wrong sign", "", Near(0, tol=0),
-                   wrong_sign_points("stiff_clay_free_water")),
-             Check("largest resistance of the wrong sign", "kN/m", Near(0.0, tol=0.0),
-                   largest_wrong_sign("stiff_clay_free_water")),
-             Check("head deflection, in the direction of the head load", "m", Between(0.0, 1.0),
-                   at("stiff_clay_free_water", "deflection", 0.0)),
-         ],
+         [Check(f"largest deviation of the curve at {x:g} m from the criterion, / pc", "", Near(0.0, tol=0.005),
+                stiff_clay_deviation("stiff_clay_free_water", x)) for x in (0.01, 1.85, 3.7)],
          corrects="the softening branch of the stiff-clay curve fell below zero near the excavation level"),
     Case("Water table at the top of a layer",
          "Hand calculation, soft-clay criterion with the submerged unit weight 17 − 9.81 = 7.19 kN/m³ "
@@ -516,6 +569,50 @@ CORRECTION_CASES = [
                    earth_pressure("pit_dewatered_below_excavation", 9.0)),
          ],
          corrects="below the excavation level the net water pressure stayed at its value at the excavation level"),
+    Case("Apparent-pressure trapezoid, two tieback rows",
+         TRAPEZOID_SOURCE + " Rows at 1.5 m and 4.0 m: a = 1 m, c = 1.33 m, b = H − a − c.",
+         ["trapezoid_two_rows_dry"],
+         trapezoid_checks("trapezoid_two_rows_dry", TWO_ROWS, [0.6, 3.0, 5.4]),
+         corrects="with two or more rows the plateau was 1.3 F / (H − (a + c)/3): the trapezoid carried 7 % less "
+                  "than 1.3 F"),
+    Case("Apparent-pressure trapezoid with a water table",
+         TRAPEZOID_SOURCE + " Water 2 m behind the wall and at the excavation level in front: the trapezoid "
+         "replaces the earth pressure only, F = Ka (½·18·2² + 36·4 + ½·8.19·4²) = 81.84 kN/m, and the net "
+         "water pressure 9.81 (z − 2) acts on top of it, continuous across the excavation level (39.24 kPa "
+         "there, then Ka σ'v(6 m) + 39.24 just below).",
+         ["trapezoid_two_rows_water"],
+         trapezoid_checks("trapezoid_two_rows_water", TWO_ROWS_WET, [1.0, 3.0, 5.4, 6.0], water=net_water) + [
+             Check("pressure just below the excavation level, 6.15 m", "kPa",
+                   Near(active(30, 36.0 + (18 - GW) * 4.0) + net_water(6.0), rel=0.005),
+                   earth_pressure("trapezoid_two_rows_water", 6.15)),
+         ],
+         corrects="the trapezoid took the water pressure into 1.3 F and fell to zero at the excavation level, "
+                  "then jumped to the full water pressure below it"),
+    Case("Tieback inclined at 30°",
+         "Closed form (verification/closed_forms.py): the tieback is an axial bar; a horizontal movement y "
+         "stretches it by y cos θ, so its horizontal stiffness is A E cos² θ/(Lu s/Wa), and its prestress acts "
+         "along it, a load −(Wa/s) F0 cos θ; y0 = (P + Qt)/(3EI/L³ + St), force per tieback (Qt − y0 St)/cos θ · "
+         "s/Wa. The SI wall of the horizontal tieback above with the tieback at 30°.",
+         ["tieback_inclined_si"],
+         [
+             Check("head deflection", "m", Near(tieback_inclined["head_deflection"], rel=0.002),
+                   at("tieback_inclined_si", "deflection", 0.0)),
+             Check("horizontal force per width", "kN", Near(tieback_inclined["horizontal_force"], rel=0.002),
+                   lambda runs: runs["tieback_inclined_si"].tieback_horizontal_force(1)),
+             Check("force per tieback", "kN", Near(tieback_inclined["force_per_tieback"], rel=0.002),
+                   lambda runs: runs["tieback_inclined_si"].tieback_force(1)),
+         ],
+         corrects="the tieback's horizontal stiffness was A E cos θ / (Lu s/Wa), 15 % too stiff at 30°"),
+    Case("Passive resistance in front of a continuous wall",
+         "Hand calculation (verification/soil_criteria.py): in front of a practically continuous wall the "
+         "passive wedge is two-dimensional, so the sand criterion's ultimate resistance is at most the Coulomb "
+         "passive resistance b Kpc γ x (wall friction φ/2, Kpc 7.36 for φ 35°); the single-pile factor A "
+         "(2.83 at the surface) may lower it at depth but never raise it. The sand of the criterion case above "
+         "with sheet piles 1 m wide side by side.",
+         ["continuous_wall_sand"],
+         pu_checks("continuous_wall_sand", lambda x: sc.continuous_wall_ultimate(x, 35.0, 18.0, 1.0)),
+         corrects="a continuous wall in sand or silt resisted with A times the Coulomb passive resistance, up to "
+                  "2.83 times the two-dimensional limit"),
 ]
 
 # Sections of the verification document, in order: heading, introduction, cases.

@@ -75,6 +75,7 @@ class RunOutput:
 
     def __init__(self, folder, name):
         self.name = name
+        self.data_path = os.path.join(folder, name + ".rw5d")
         self.report_path = os.path.join(folder, name + ".rw5o")
         self.graph_folder = os.path.join(folder, name)
         if not os.path.isfile(self.report_path):
@@ -100,8 +101,22 @@ class RunOutput:
         return self._wall[quantity]
 
     def wall_length(self):
-        """Depth of the tip (the deflection line holds one station beyond it)."""
-        return self.wall("deflection").depths[-2]
+        """Number of increments times their length, as the data file's WALL record holds them."""
+        with open(self.data_path, encoding="latin-1") as f:
+            wall = f.read().splitlines()[2].split()
+        return int(wall[0]) * float(wall[1])
+
+    def station_loads(self, top, bottom):
+        """Sum of the net lateral forces on the stations from depth top to depth
+        bottom, the end stations taken half (the trapezoidal rule of the loads
+        on the wall). On a wall without soil resistance they are the loads."""
+        reaction = self.wall("reaction")
+        total = 0.0
+        for depth, value in zip(reaction.depths, reaction.values):
+            if top - 1e-9 <= depth <= bottom + 1e-9:
+                end = abs(depth - top) < 1e-9 or abs(depth - bottom) < 1e-9
+                total += value / 2 if end else value
+        return total
 
     def earth_pressure(self):
         """Generated earth-pressure distribution as (depth, load per unit length)."""

@@ -59,3 +59,48 @@ def sand_ultimate(x, phi_deg, gamma, b):
                          - ka * b)
     flow = ka * b * gamma * x * (tb ** 8 - 1.0) + k0 * b * gamma * x * math.tan(phi) * tb ** 4
     return sand_factor_a(x / b) * min(wedge, flow)
+
+
+def coulomb_kp(phi_deg, delta_deg):
+    """Coulomb's passive coefficient of a vertical wall behind level ground
+    with wall friction delta."""
+    phi, delta = math.radians(phi_deg), math.radians(delta_deg)
+    root = math.sqrt(math.sin(phi) * math.sin(phi + delta) / math.cos(delta))
+    return math.cos(phi) ** 2 / (math.cos(delta) * (1.0 - root) ** 2)
+
+
+def continuous_wall_ultimate(x, phi_deg, gamma, b):
+    """Ultimate resistance in front of a practically continuous wall: the
+    two-dimensional passive resistance b Kpc gamma x (wall friction phi / 2),
+    which the single-pile factor A may lower at depth but never raise."""
+    return min(sand_factor_a(x / b), 1.0) * b * coulomb_kp(phi_deg, phi_deg / 2.0) * gamma * x
+
+
+# Chart factor As of the stiff-clay criterion against x / b, continued along its last segment.
+_STIFF_CLAY_AS = ((0.0, 0.0), (1.0, 0.223), (2.0, 0.46), (3.0, 0.55), (4.0, 0.59), (5.0, 0.6))
+
+
+def stiff_clay_factor(ratio):
+    for (r0, a0), (r1, a1) in zip(_STIFF_CLAY_AS, _STIFF_CLAY_AS[1:]):
+        if ratio < r1 or r1 == _STIFF_CLAY_AS[-1][0]:
+            return a0 + (a1 - a0) * (ratio - r0) / (r1 - r0)
+
+
+def stiff_clay_free_water(x, c, gamma, b, e50, k):
+    """The static curve of stiff clay below free water at depth x (constant c):
+    a function of y giving p, never below zero and capped by k x y."""
+    pc = min(2 * c * b + gamma * b * x + 2.83 * c * x, 11 * c * b)
+    y50 = e50 * b
+    a = stiff_clay_factor(x / b)
+
+    def resistance(y):
+        if y <= a * y50:
+            p = 0.5 * pc * (y / y50) ** 0.5
+        elif y <= 6 * a * y50:
+            p = 0.5 * pc * (y / y50) ** 0.5 - 0.055 * pc * (y / (a * y50) - 1) ** 1.25
+        elif y <= 18 * a * y50:
+            p = 0.5 * pc * (6 * a) ** 0.5 - 0.411 * pc - 0.0625 * pc / y50 * (y - 6 * a * y50)
+        else:
+            p = 0.5 * pc * (6 * a) ** 0.5 - 0.411 * pc - 0.75 * pc * a
+        return min(max(p, 0.0), k * x * y)
+    return pc, resistance
