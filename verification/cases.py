@@ -84,6 +84,18 @@ tieback_inclined = cf.cantilever_head_tieback(P=P, L=6.0, EI=200000.0, area=0.00
 tieback_english = cf.cantilever_head_tieback(P=10000.0, L=240.0, EI=5.336e9, area=1.0, modulus=29e6,
                                              free_length=360.0, spacing=96.0, width=12.0, prestress=20000.0)
 
+def tieback_checks(name, expected, suffix, length, force):
+    """Head deflection and the tieback's forces of a cantilever with a tieback at its head."""
+    return [
+        Check("head deflection" + suffix, length, Near(expected["head_deflection"], rel=0.002),
+              at(name, "deflection", 0.0)),
+        Check("horizontal force per width" + suffix, force, Near(expected["horizontal_force"], rel=0.002),
+              lambda runs: runs[name].tieback_horizontal_force(1)),
+        Check("force per tieback" + suffix, force, Near(expected["force_per_tieback"], rel=0.002),
+              lambda runs: runs[name].tieback_force(1)),
+    ]
+
+
 CANTILEVER_SOURCE = ("Closed form of elementary beam theory: head deflection P L³/3EI, "
                      "moment at the fixed tip P L, shear P.")
 SPRINGS_SOURCE = ("Closed form of the semi-infinite beam on an elastic (Winkler) foundation "
@@ -179,20 +191,8 @@ BEAM_CASES = [
          "units (lengths of the tieback in feet): A 1 in², E 29·10⁶ psi, Lu 30 ft, s 8 ft, Wa 12 in, "
          "F0 20 000 lb, on a 20 ft cantilever with 10 000 lb at the head.",
          ["tieback_spring_si", "tieback_spring_english"],
-         [
-             Check("head deflection, SI", "m", Near(tieback_si["head_deflection"], rel=0.002),
-                   at("tieback_spring_si", "deflection", 0.0)),
-             Check("horizontal force per width, SI", "kN", Near(tieback_si["horizontal_force"], rel=0.002),
-                   lambda runs: runs["tieback_spring_si"].tieback_horizontal_force(1)),
-             Check("force per tieback, SI", "kN", Near(tieback_si["force_per_tieback"], rel=0.002),
-                   lambda runs: runs["tieback_spring_si"].tieback_force(1)),
-             Check("head deflection, English units", "in", Near(tieback_english["head_deflection"], rel=0.002),
-                   at("tieback_spring_english", "deflection", 0.0)),
-             Check("horizontal force per width, English units", "lb", Near(tieback_english["horizontal_force"], rel=0.002),
-                   lambda runs: runs["tieback_spring_english"].tieback_horizontal_force(1)),
-             Check("force per tieback, English units", "lb", Near(tieback_english["force_per_tieback"], rel=0.002),
-                   lambda runs: runs["tieback_spring_english"].tieback_force(1)),
-         ]),
+         tieback_checks("tieback_spring_si", tieback_si, ", SI", "m", "kN")
+         + tieback_checks("tieback_spring_english", tieback_english, ", English units", "in", "lb")),
 ]
 
 
@@ -390,6 +390,16 @@ def anchor_force(name):
     return lambda runs: abs(runs[name].tieback_horizontal_force(1))
 
 
+def limit_state_checks(name, limits):
+    """The run with the Rankine limits closes with the limit-equilibrium moment at its depth."""
+    return [
+        Check("solution with the Rankine limits", "", Is("closed"), run_state(name)),
+        Check("largest moment", "kN·m/m", Near(limits["max_moment"], rel=0.01), largest_moment(name)),
+        Check("depth of the largest moment (zero shear)", "m", Near(limits["max_moment_depth"], tol=0.1),
+              largest_moment_depth(name)),
+    ]
+
+
 SHEET_PILE_CASES = [
     Case("Cantilever sheet pile in sand against limit equilibrium",
          LE_SOURCE.format(method="simplified method for a cantilever wall in sand (rotation about a point "
@@ -403,12 +413,7 @@ SHEET_PILE_CASES = [
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_coefficients(1)[1]),
              Check("active resultant above the excavation", "kN/m", Near(LE_CANTILEVER["active_resultant"], rel=0.005),
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_resultant(0.0, 4.0)),
-             Check("solution with the Rankine limits, 4.1 m embedment", "", Is("closed"),
-                   run_state("sheet_pile_cantilever_classical")),
-             Check("largest moment", "kN·m/m", Near(LE_CANTILEVER["max_moment"], rel=0.01),
-                   largest_moment("sheet_pile_cantilever_classical")),
-             Check("depth of the largest moment (zero shear)", "m", Near(LE_CANTILEVER["max_moment_depth"], tol=0.1),
-                   largest_moment_depth("sheet_pile_cantilever_classical")),
+         ] + limit_state_checks("sheet_pile_cantilever_classical", LE_CANTILEVER) + [
              Check("solution with the generated curves, 4.1 m embedment", "", Is("closed"),
                    run_state("sheet_pile_cantilever_sand")),
          ]),
@@ -417,12 +422,7 @@ SHEET_PILE_CASES = [
                                  "anchor, anchor force from horizontal equilibrium), here with the "
                                  "free-earth-support embedment rounded up to the next station, 2.8 m"),
          ["sheet_pile_anchored_classical", "sheet_pile_anchored_sand"],
-         [
-             Check("solution with the Rankine limits", "", Is("closed"), run_state("sheet_pile_anchored_classical")),
-             Check("largest moment", "kN·m/m", Near(LE_ANCHORED["max_moment"], rel=0.01),
-                   largest_moment("sheet_pile_anchored_classical")),
-             Check("depth of the largest moment (zero shear)", "m", Near(LE_ANCHORED["max_moment_depth"], tol=0.1),
-                   largest_moment_depth("sheet_pile_anchored_classical")),
+         limit_state_checks("sheet_pile_anchored_classical", LE_ANCHORED) + [
              Check("anchor force", "kN/m", Near(LE_ANCHORED["anchor_force"], rel=0.01),
                    anchor_force("sheet_pile_anchored_classical")),
              Check("solution with the generated curves, 3.6 m embedment", "", Is("closed"),
@@ -594,14 +594,7 @@ CORRECTION_CASES = [
          "along it, a load −(Wa/s) F0 cos θ; y0 = (P + Qt)/(3EI/L³ + St), force per tieback (Qt − y0 St)/cos θ · "
          "s/Wa. The SI wall of the horizontal tieback above with the tieback at 30°.",
          ["tieback_inclined_si"],
-         [
-             Check("head deflection", "m", Near(tieback_inclined["head_deflection"], rel=0.002),
-                   at("tieback_inclined_si", "deflection", 0.0)),
-             Check("horizontal force per width", "kN", Near(tieback_inclined["horizontal_force"], rel=0.002),
-                   lambda runs: runs["tieback_inclined_si"].tieback_horizontal_force(1)),
-             Check("force per tieback", "kN", Near(tieback_inclined["force_per_tieback"], rel=0.002),
-                   lambda runs: runs["tieback_inclined_si"].tieback_force(1)),
-         ],
+         tieback_checks("tieback_inclined_si", tieback_inclined, "", "m", "kN"),
          corrects="the tieback's horizontal stiffness was A E cos θ / (Lu s/Wa), 15 % too stiff at 30°"),
     Case("Passive resistance in front of a continuous wall",
          "Hand calculation (verification/soil_criteria.py): in front of a practically continuous wall the "
