@@ -9,6 +9,7 @@ pressures and generated p-y curves, whence the 0.5 % on those).
 
 import closed_forms as cf
 import soil_criteria as sc
+import surcharge
 from apparent_pressure import Trapezoid
 import method_comparison
 from checks import Case, Check, Is, Near
@@ -241,6 +242,20 @@ def trapezoid_checks(name, trapezoid, depths, water=lambda z: 0.0):
     return checks
 
 
+SURCHARGE_DEPTHS = (1.0, 3.0, 6.0, 8.0)
+SURCHARGES = [
+    ("point load 100 kN, X 1.5 m (m ≤ 0.4)", "surcharge_point", lambda z: surcharge.point_load(100.0, 1.5, 6.0, z)),
+    ("line load 20 kN/m, X 4 m (m > 0.4)", "surcharge_line", lambda z: surcharge.line_load(20.0, 4.0, 6.0, z)),
+    ("strip load 30 kPa, 2 m wide, X 3 m", "surcharge_strip", lambda z: surcharge.strip_load(30.0, 3.0, 2.0, z)),
+]
+
+
+def surcharge_checks():
+    return [Check(f"{load}: pressure at {z:g} m", "kPa", Near(surcharge.on_grid(pressure, z, 10.4), rel=0.005),
+                  lambda runs, name=name, z=z: runs[name].surcharge_pressure_at(z))
+            for load, name, pressure in SURCHARGES for z in SURCHARGE_DEPTHS]
+
+
 EARTH_PRESSURE_CASES = [
     Case("Rankine coefficients and the active resultant",
          "Rankine: Ka = tan²(45° − φ/2), Kp = tan²(45° + φ/2); sloping backfill "
@@ -318,6 +333,13 @@ EARTH_PRESSURE_CASES = [
              Check("water resultant ½γw t² of the 5–15 ft layer", "lb/in", Near(0.5 * GW_INCH * 120 ** 2, tol=0.01),
                    lambda runs: runs["water_table_backfill_english"].water_resultants(2)["PW2"]),
          ]),
+    Case("Point, line and strip surcharges",
+         "Closed forms of the modified Boussinesq pressures (verification/surcharge.py), m = X/H, n = z/H with "
+         "the free height H = 6 m: point load 0.28 Q n²/H²(0.16 + n²)³ for m ≤ 0.4, 1.77 Q m²n²/H²(m² + n²)³ "
+         "beyond; line load 4/π q m²n/H(m² + n²)² for m > 0.4; strip load 2q/π (β − sin β cos(θ1 + θ2)). "
+         "The wall (10.4 m) is cut into 200 steps and a row takes the pressure of the step just above it.",
+         [name for _, name, _ in SURCHARGES],
+         surcharge_checks()),
     Case("Apparent-pressure trapezoid, one tieback row",
          TRAPEZOID_SOURCE + " One row at 1.5 m: a = 1 m, b = H/3 = 2 m, c = 3 m, p = 1.3 F · 3/2H.",
          ["trapezoid_one_row_dry"],
@@ -333,8 +355,17 @@ CURVE_DEPTHS = (0.01, 2.35, 4.7, 7.05, 9.39)   # below the excavation: layer top
 
 
 def pu_checks(name, resistance):
-    return [Check(f"ultimate resistance at {x} m below the excavation", "kN/m", Near(resistance(x), rel=0.005),
-                  ultimate_resistance(name, H_CRITERIA + x))
+    return criterion_checks(name, "ultimate resistance", resistance)
+
+
+def final_resistance(name, depth):
+    """The resistance of the last point of the excavation-side branch."""
+    return lambda runs: curve_at(runs[name], depth).excavation_branch()[-1][1]
+
+
+def criterion_checks(name, quantity, resistance, read=ultimate_resistance):
+    return [Check(f"{quantity} at {x} m below the excavation", "kN/m", Near(resistance(x), rel=0.005),
+                  read(name, H_CRITERIA + x))
             for x in CURVE_DEPTHS]
 
 
@@ -373,6 +404,42 @@ PY_CASES = [
              Check("initial modulus k·x at 2.35 m", "kN/m²", Near(24400.0 * 2.35, rel=0.005),
                    initial_modulus("sand_criterion", 2.35)),
          ]),
+    Case("Sand criterion for piles in a group",
+         "Hand calculation: the sand criterion above times the group factor 0.5292 (Wa/Wp)^0.5659 of wall "
+         "elements closer than 3.1 widths, 0.78 for the 0.6 m piles at 1.2 m.",
+         ["sand_group_criterion"],
+         pu_checks("sand_group_criterion", lambda x: sc.group_factor(2.0) * sc.sand_ultimate(x, 35.0, 18.0, B))),
+    Case("Stiff-clay criterion without free water",
+         "Hand calculation of the static stiff-clay criterion above the water table: pu = min(3 c b + γ b x + "
+         "0.5 c x, 9 c b); dry clay c 100 kPa, γ 19 kN/m³, ε50 0.005, b 0.6 m.",
+         ["stiff_clay_no_free_water_criterion"],
+         pu_checks("stiff_clay_no_free_water_criterion", lambda x: sc.stiff_clay_dry_ultimate(x, 100.0, 19.0, B))),
+    Case("Silt criterion",
+         "Hand calculation of the silt (c-φ) criterion: the frictional resistance ps of the sand criterion "
+         "(the smaller of wedge and flow-around) with the cohesive part pc = Np c b, Np = 3 + γx/c + 0.5x/b ≤ 9; "
+         "the curve ends at pu = A ps and, where its parabola reaches it, peaks at pm = 1.5 ps + pc; dry silt "
+         "c 10 kPa, φ 30°, γ 18 kN/m³, k 24 400 kN/m³, b 0.6 m.",
+         ["silt_criterion"],
+         criterion_checks("silt_criterion", "end resistance A ps",
+                          lambda x: sc.sand_factor_a(x / B) * sc.sand_frictional(x, 30.0, 18.0, B), final_resistance)
+         + [Check("peak resistance 1.5 ps + pc at 2.35 m below the excavation", "kN/m",
+                  Near(sc.silt_ultimate(2.35, 10.0, 30.0, 18.0, B), rel=0.005),
+                  ultimate_resistance("silt_criterion", H_CRITERIA + 2.35))]),
+    Case("Weak-rock criterion",
+         "Hand calculation of the weak-rock criterion: pur = αr qu b (1 + 1.4 x/b) down to 3b and 5.2 αr qu b "
+         "below, αr = 1 − ⅔ RQD/100; p = 0.5 pur (y/yrm)^¼ up to its last point at 12 yrm, yrm = krm b; "
+         "qu 5 000 kPa, RQD 50, krm 0.0005, Em 100 000 kPa, b 0.6 m.",
+         ["weak_rock_criterion"],
+         criterion_checks("weak_rock_criterion", "largest resistance",
+                          lambda x: sc.weak_rock_largest(x, 5000.0, 50.0, B))),
+    Case("Strong-rock criterion",
+         "Hand calculation of the strong-rock criterion: c = qu/2, p = 2000 c y up to 0.0004 b, then "
+         "0.8 c b + 100 c (y − 0.0004 b) toward c b at 0.0024 b, the largest point at 14/15 of it; after "
+         "brittle failure the residual 0.5 γ b x; qu 10 000 kPa, γ 22 kN/m³, b 0.6 m.",
+         ["strong_rock_criterion"],
+         criterion_checks("strong_rock_criterion", "largest resistance", lambda x: sc.strong_rock_largest(10000.0, B))
+         + [Check("residual 0.5 γ b x at 2.35 m below the excavation", "kN/m", Near(0.5 * 22.0 * B * 2.35, rel=0.005),
+                  final_resistance("strong_rock_criterion", H_CRITERIA + 2.35))]),
 ]
 
 

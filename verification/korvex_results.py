@@ -129,6 +129,14 @@ class RunOutput:
                 return p
         raise MissingResult(f"{self.name}: no earth-pressure point at depth {depth}")
 
+    def surcharge_pressure_at(self, depth):
+        """The part of the generated distribution that comes from surcharge loads."""
+        _, rows = self._csv_rows("earth_pressure_combined.csv")
+        for r in rows:
+            if abs(float(r[5]) - depth) < 1e-6 * max(1.0, depth):
+                return float(r[4])
+        raise MissingResult(f"{self.name}: no surcharge pressure at depth {depth}")
+
     def earth_pressure_resultant(self, top, bottom):
         """Trapezoidal integral of the distribution from top to bottom."""
         pts = [(z, p) for z, p in self.earth_pressure() if top - 1e-9 <= z <= bottom + 1e-9]

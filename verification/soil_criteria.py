@@ -47,8 +47,8 @@ def sand_factor_a(ratio):
     return _SAND_A[-1][1]
 
 
-def sand_ultimate(x, phi_deg, gamma, b):
-    """A times the smaller of the wedge and the flow-around resistance at depth x."""
+def sand_frictional(x, phi_deg, gamma, b):
+    """The smaller of the wedge and the flow-around resistance at depth x."""
     phi = math.radians(phi_deg)
     alpha, beta, k0 = phi / 2.0, math.pi / 4.0 + phi / 2.0, 0.4
     ka = rankine_ka(phi_deg)
@@ -58,7 +58,46 @@ def sand_ultimate(x, phi_deg, gamma, b):
                          + k0 * x * tb * (math.tan(phi) * math.sin(beta) - math.tan(alpha))
                          - ka * b)
     flow = ka * b * gamma * x * (tb ** 8 - 1.0) + k0 * b * gamma * x * math.tan(phi) * tb ** 4
-    return sand_factor_a(x / b) * min(wedge, flow)
+    return min(wedge, flow)
+
+
+def sand_ultimate(x, phi_deg, gamma, b):
+    """A times the smaller of the wedge and the flow-around resistance at depth x."""
+    return sand_factor_a(x / b) * sand_frictional(x, phi_deg, gamma, b)
+
+
+def group_factor(spacing_ratio):
+    """p-multiplier of closely spaced wall elements, Wa / Wp from 1.1 to 3.1."""
+    return 0.5292 * spacing_ratio ** 0.5659 if 1.1 <= spacing_ratio < 3.1 else 1.0
+
+
+def silt_ultimate(x, c, phi_deg, gamma, b):
+    """Largest resistance of the silt curve at depth x: the greater of pu = A ps
+    and pm = 1.5 ps + pc, pc = Np c b with Np = 3 + gamma x / c + 0.5 x / b <= 9."""
+    ps = sand_frictional(x, phi_deg, gamma, b)
+    pc = min(9.0, 3.0 + gamma * x / c + 0.5 * x / b) * c * b
+    return max(sand_factor_a(x / b) * ps, 1.5 * ps + pc)
+
+
+def stiff_clay_dry_ultimate(x, c, gamma, b):
+    """Stiff clay without free water: min(3 c b + gamma b x + 0.5 c x, 9 c b)."""
+    return min(3.0 * c * b + gamma * b * x + 0.5 * c * x, 9.0 * c * b)
+
+
+def weak_rock_largest(x, qu, rqd, b):
+    """Largest resistance of the weak-rock curve x into the rock: 0.5 pur (y/yrm)^¼
+    at its last point, 12 yrm, with pur = alpha qu b (1 + 1.4 x/b) down to 3b and
+    5.2 alpha qu b below, alpha = 1 - (2/3) RQD/100."""
+    alpha = 1.0 - 2.0 / 3.0 * rqd / 100.0
+    pur = alpha * qu * b * (1.0 + 1.4 * x / b) if x <= 3.0 * b else 5.2 * alpha * qu * b
+    return min(pur, 0.5 * pur * 12.0 ** 0.25)
+
+
+def strong_rock_largest(qu, b):
+    """Largest resistance of the strong-rock curve, at its 15th point (14/15 of
+    y2 = 0.0024 b): 0.8 c b + 100 c (y - 0.0004 b), c = qu / 2."""
+    c = qu / 2.0
+    return 0.8 * c * b + 100.0 * c * (14.0 / 15.0 * 0.0024 * b - 0.0004 * b)
 
 
 def coulomb_kp(phi_deg, delta_deg):
