@@ -404,6 +404,15 @@ PY_CASES = [
              Check("initial modulus k·x at 2.35 m", "kN/m²", Near(24400.0 * 2.35, rel=0.005),
                    initial_modulus("sand_criterion", 2.35)),
          ]),
+    Case("Sand criterion in English units",
+         "Hand calculation of the sand criterion above in pounds and inches: dry sand 120 pcf (1/14.4 pci), φ 35°, "
+         "k 90 pci, 24 in soldier piles at 8 ft, 10 ft free height; curves 0.1 in below the excavation level, at "
+         "the quarter points and 0.1 in above the layer's end at the wall tip plus two increments (252 in).",
+         ["sand_criterion_english"],
+         [Check(f"ultimate resistance at {x:g} in below the excavation", "lb/in",
+                Near(sc.sand_ultimate(x, 35.0, 1 / 14.4, 24.0), rel=0.005),
+                ultimate_resistance("sand_criterion_english", (120.0 + x) / 12.0))
+          for x in (0.1, 63.0, 126.0, 189.0, 251.9)]),
     Case("Sand criterion for piles in a group",
          "Hand calculation: the sand criterion above times the group factor 0.5292 (Wa/Wp)^0.5659 of wall "
          "elements closer than 3.1 widths, 0.78 for the 0.6 m piles at 1.2 m.",

@@ -70,8 +70,8 @@ def data_file(wall, embedment, tieback=None):
               "4 30 ", f"{gamma:g} 0.0  {phi:g} 0.0  24400 0 ", f"{gamma:g} 0.0  {phi:g} 0.0  24400 0 "]
     for station in stations:
         points = curve(station * DX - h, h, gamma, phi)
-        lines.append(f"{station} {len(points)} 1 1")
-        lines += [f"{y:g} {p:.6g}" for y, p in points]
+        lines.append(f"{station}\t{len(points)}\t1\t1")
+        lines += [f"{y:g}\t{p:.6g}" for y, p in points]
     lines.append("0")
     return "\r\n".join(lines) + "\r\n"
 
