@@ -18,8 +18,8 @@ from method_comparison import LE_ANCHORED, LE_CANTILEVER
 
 # --- reading the runs ---------------------------------------------------
 
-def at(name, quantity, depth):
-    return lambda runs: runs[name].wall(quantity).at_depth(depth)
+def at(name, quantity, depth, problem=0):
+    return lambda runs: runs[name].wall(quantity, problem).at_depth(depth)
 
 
 def station(name, quantity, i):
@@ -184,6 +184,25 @@ BEAM_CASES = [
                    at("cantilever_head_spring_ni240", "moment", 0.0)),
              Check("moment at the fixed tip, NI 240", "kN·m", Near(spring_head["tip_moment"], tol=0.5),
                    at("cantilever_head_spring_ni240", "moment", 6.0)),
+         ]),
+    Case("Stages and a long-term problem, each from an unloaded wall",
+         CANTILEVER_SOURCE + " Each stage, and the long-term problem, is a problem of its own analysed from an "
+         "unloaded wall: the 6 m cantilever with 100 kN at the head, then 50 kN in stage 2 (not 150 kN), or "
+         "150 kN in the long term.",
+         ["staged_cantilever", "long_term_cantilever"],
+         [
+             Check("head deflection, stage 1", "m", Near(cantilever["head_deflection"], rel=0.002),
+                   at("staged_cantilever", "deflection", 0.0)),
+             Check("head deflection, stage 2", "m", Near(cantilever["head_deflection"] / 2, rel=0.002),
+                   at("staged_cantilever", "deflection", 0.0, problem=1)),
+             Check("moment at the fixed tip, stage 2", "kN·m", Near(cantilever["tip_moment"] / 2, tol=0.5),
+                   at("staged_cantilever", "moment", 6.0, problem=1)),
+             Check("head deflection, short term", "m", Near(cantilever["head_deflection"], rel=0.002),
+                   at("long_term_cantilever", "deflection", 0.0)),
+             Check("head deflection, long term", "m", Near(1.5 * cantilever["head_deflection"], rel=0.002),
+                   at("long_term_cantilever", "deflection", 0.0, problem=1)),
+             Check("moment at the fixed tip, long term", "kN·m", Near(1.5 * cantilever["tip_moment"], tol=0.5),
+                   at("long_term_cantilever", "moment", 6.0, problem=1)),
          ]),
     Case("Tieback at the head of a cantilever",
          "Closed form: the horizontal tieback is a spring St = A E/(Lu s/Wa) and its prestress a load "
@@ -358,6 +377,17 @@ def pu_checks(name, resistance):
     return criterion_checks(name, "ultimate resistance", resistance)
 
 
+def layered_sand_ultimate(x):
+    """The sand of layered_sand_below_clay x below the excavation (its top 2 m below it)."""
+    clay = (0.01, 0.5, 1.0, 1.5, 1.99)
+    pu = [sc.soft_clay_ultimate(d, 30.0, 17.0, B) for d in clay]
+    resistance = sum(p * (d - d0) for p, d, d0 in zip(pu[1:], clay[1:], clay[:-1]))
+    gamma_first = (17.0 * 2.0 + 18.0 * 0.01) / 2.01
+    h = sc.sand_equivalent_depth(resistance, 35.0, gamma_first, B, 2.01)
+    gamma = (17.0 * 2.0 + 18.0 * (x - 2.0)) / x
+    return sc.sand_factor_a(x / B) * sc.sand_frictional(x - 2.0 + h, 35.0, gamma, B)
+
+
 def final_resistance(name, depth):
     """The resistance of the last point of the excavation-side branch."""
     return lambda runs: curve_at(runs[name], depth).excavation_branch()[-1][1]
@@ -418,6 +448,16 @@ PY_CASES = [
          "elements closer than 3.1 widths, 0.78 for the 0.6 m piles at 1.2 m.",
          ["sand_group_criterion"],
          pu_checks("sand_group_criterion", lambda x: sc.group_factor(2.0) * sc.sand_ultimate(x, 35.0, 18.0, B))),
+    Case("Sand below a layer of clay: equivalent depth",
+         "Hand calculation (verification/soil_criteria.py): the clay layer above (soft clay c 30 kPa, γ 17 kN/m³, "
+         "3 to 5 m) resists F = Σ pu Δx over its curve depths; the sand below (φ 35°, γ 18 kN/m³) carries F at "
+         "the equivalent depth h where the integral of A pst reaches F (100 steps up to where pst meets psd), so "
+         "a sand curve x below the excavation uses the depth x − 2 m + h, with the average unit weight of both "
+         "layers above it and A at x/b.",
+         ["layered_sand_below_clay"],
+         [Check(f"ultimate resistance at {x:g} m below the excavation", "kN/m",
+                Near(layered_sand_ultimate(x), rel=0.005), ultimate_resistance("layered_sand_below_clay", H_CRITERIA + x))
+          for x in (2.01, 3.85, 5.7)]),
     Case("Stiff-clay criterion without free water",
          "Hand calculation of the static stiff-clay criterion above the water table: pu = min(3 c b + γ b x + "
          "0.5 c x, 9 c b); dry clay c 100 kPa, γ 19 kN/m³, ε50 0.005, b 0.6 m.",

@@ -94,11 +94,13 @@ class RunOutput:
             rows = list(csv.reader(f))
         return rows[0], [r for r in rows[1:] if r]
 
-    def wall(self, quantity):
-        if quantity not in self._wall:
+    def wall(self, quantity, problem=0):
+        """One response of the wall; of a problem (stage, or the long-term problem) after the first."""
+        if (quantity, problem) not in self._wall:
             _, rows = self._csv_rows(self.WALL_GRAPHS[quantity])
-            self._wall[quantity] = WallCurve([_floats(r[:2]) for r in rows])
-        return self._wall[quantity]
+            columns = slice(2 * problem, 2 * problem + 2)
+            self._wall[quantity, problem] = WallCurve([_floats(r[columns]) for r in rows])
+        return self._wall[quantity, problem]
 
     def wall_length(self):
         """Number of increments times their length, as the data file's WALL record holds them."""

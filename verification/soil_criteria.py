@@ -49,6 +49,11 @@ def sand_factor_a(ratio):
 
 def sand_frictional(x, phi_deg, gamma, b):
     """The smaller of the wedge and the flow-around resistance at depth x."""
+    return min(sand_wedge_and_flow(x, phi_deg, gamma, b))
+
+
+def sand_wedge_and_flow(x, phi_deg, gamma, b):
+    """The wedge resistance pst and the flow-around resistance psd at depth x."""
     phi = math.radians(phi_deg)
     alpha, beta, k0 = phi / 2.0, math.pi / 4.0 + phi / 2.0, 0.4
     ka = rankine_ka(phi_deg)
@@ -58,7 +63,7 @@ def sand_frictional(x, phi_deg, gamma, b):
                          + k0 * x * tb * (math.tan(phi) * math.sin(beta) - math.tan(alpha))
                          - ka * b)
     flow = ka * b * gamma * x * (tb ** 8 - 1.0) + k0 * b * gamma * x * math.tan(phi) * tb ** 4
-    return min(wedge, flow)
+    return wedge, flow
 
 
 def sand_ultimate(x, phi_deg, gamma, b):
@@ -143,3 +148,28 @@ def stiff_clay_free_water(x, c, gamma, b, e50, k):
             p = 0.5 * pc * (6 * a) ** 0.5 - 0.411 * pc - 0.75 * pc * a
         return min(max(p, 0.0), k * x * y)
     return pc, resistance
+
+
+def sand_equivalent_depth(resistance, phi_deg, gamma, b, first_curve_depth, steps=100):
+    """Depth in sand whose resistance, integrated from the surface, equals that
+    of the layers above: A pst = gamma (C1 x + D b) x accumulated in steps of
+    xr / 100 (the rate at the end of each step) up to xr, where pst meets psd,
+    interpolated inside the step; beyond xr at 0.88 gamma b E x1."""
+    phi = math.radians(phi_deg)
+    alpha, beta, k0 = phi / 2.0, math.pi / 4.0 + phi / 2.0, 0.4
+    ka, kp = rankine_ka(phi_deg), rankine_kp(phi_deg)
+    tb = math.tan(beta)
+    d = kp - ka
+    c1 = tb * (k0 * (math.tan(phi) * math.sin(beta) * (1.0 + 1.0 / math.cos(alpha)) - math.tan(alpha))
+               + kp * math.tan(alpha))
+    e = kp ** 2 * (kp + k0 * math.tan(phi)) - ka
+    xr = (e - d) * b / c1
+    dx = xr / steps
+    accumulated = 0.0
+    for i in range(1, steps + 1):
+        x = i * dx
+        before = accumulated
+        accumulated += sand_factor_a(x / b) * gamma * b * b * ((x / b) ** 2 * c1 + (x / b) * d) * dx
+        if accumulated > resistance:
+            return x - (accumulated - resistance) * dx / (accumulated - before)
+    return xr + (resistance - accumulated) / (0.88 * gamma * b * e * first_curve_depth)
