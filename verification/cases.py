@@ -7,6 +7,8 @@ results (four significant digits for the wall's response, three for earth
 pressures and generated p-y curves, whence the 0.5 % on those).
 """
 
+import os
+
 import closed_forms as cf
 import soil_criteria as sc
 import surcharge
@@ -724,6 +726,35 @@ CORRECTION_CASES = [
                   "2.83 times the two-dimensional limit"),
 ]
 
+# --- equilibrium of every wall ------------------------------------------------
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Every data file of the verification and every shipped example, but the two
+# beam-columns: their axial force takes part in the lateral equilibrium of the
+# bent wall (the closed forms above check them).
+EQUILIBRIUM_RUNS = sorted(name[:-len(".rw5d")]
+                          for folder in (os.path.join(HERE, "data"), os.path.join(HERE, "..", "examples"))
+                          for name in os.listdir(folder)
+                          if name.endswith(".rw5d") and not name.startswith("beam_column"))
+
+
+def largest_imbalance(name):
+    """The larger of the force and the moment imbalance over the run's problems."""
+    return lambda runs: max(max(runs[name].imbalance(k)) for k in range(runs[name].problem_count()))
+
+
+EQUILIBRIUM_CASES = [
+    Case("Force and moment equilibrium of every wall",
+         "Statics: the net lateral forces on the stations (applied loads, earth and water pressure, soil "
+         "resistance, springs, tiebacks and supports together) sum to zero, and their moment about the tip "
+         "equals the difference of the moments at the two ends (the couples of supports, rotational springs "
+         "and applied moments there); each imbalance as a fraction of the sum of the magnitudes, in every "
+         "problem of the run. Values are read at the four digits Korvex prints, so 1e-4 is the tolerance.",
+         EQUILIBRIUM_RUNS,
+         [Check(f"largest imbalance, {name}", "", Near(0.0, tol=1e-4), largest_imbalance(name))
+          for name in EQUILIBRIUM_RUNS]),
+]
+
 # Sections of the verification document, in order: heading, introduction, cases.
 GROUPS = [
     ("Beams", "The finite-difference solution of the wall as a beam, against closed forms.", BEAM_CASES),
@@ -737,4 +768,5 @@ GROUPS = [
      "limit-equilibrium design.", SHEET_PILE_CASES),
     ("Corrected faults of the method", "Places where the method's formulas, followed to the letter, give plainly "
      "wrong numbers; each case holds the sound result.", CORRECTION_CASES),
+    ("Equilibrium", "Every analysed wall, the shipped examples included, against statics.", EQUILIBRIUM_CASES),
 ]

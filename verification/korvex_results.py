@@ -108,6 +108,31 @@ class RunOutput:
             wall = f.read().splitlines()[2].split()
         return int(wall[0]) * float(wall[1])
 
+    def problem_count(self):
+        """Problems of the run: the stages, or the short-term and long-term problems."""
+        header, _ = self._csv_rows(self.WALL_GRAPHS["reaction"])
+        return sum(1 for title in header if " - Depth (" in title)
+
+    def imbalance(self, problem=0):
+        """Force and moment equilibrium of the wall: the sum of the net lateral
+        forces on its stations (loads, earth and water pressure, soil
+        resistance, springs, tiebacks and supports together), and their moment
+        about the tip less the couples at the two ends (the moments there), each
+        as a fraction of the sum of magnitudes."""
+        reaction, moment = self.wall("reaction", problem), self.wall("moment", problem)
+        tip = reaction.depths[-1]  # the graphs hold the stations from the head to the tip
+        forces = reaction.values
+        moments = [value * (tip - depth) for value, depth in zip(reaction.values, reaction.depths)]
+        couples = (moment.values[-1] - moment.values[0]) * self._moment_scale()
+        return (abs(sum(forces)) / sum(abs(f) for f in forces),
+                abs(sum(moments) - couples) / (sum(abs(m) for m in moments) + abs(couples)))
+
+    def _moment_scale(self):
+        """Moment graph unit in units of the reaction graph's force times its depth:
+        in-kips against lbs-ft in English units, kN-m alike in SI."""
+        header, _ = self._csv_rows(self.WALL_GRAPHS["moment"])
+        return 1000.0 / 12.0 if "(in-kips)" in header[0] else 1.0
+
     def station_loads(self, top, bottom):
         """Sum of the net lateral forces on the stations from depth top to depth
         bottom, the end stations taken half (the trapezoidal rule of the loads
