@@ -460,6 +460,16 @@ PY_CASES = [
          [Check(f"ultimate resistance at {x:g} m below the excavation", "kN/m",
                 Near(layered_sand_ultimate(x), rel=0.005), ultimate_resistance("layered_sand_below_clay", H_CRITERIA + x))
           for x in (2.01, 3.85, 5.7)]),
+    Case("p- and y-multipliers",
+         "Hand calculation: the sand criterion above with the user's p-y modification factors, p-multiplier 0.5 "
+         "and y-multiplier 2 at every depth: half the ultimate resistance, reached at twice the deflection "
+         "3b/80.",
+         ["sand_p_y_multipliers"],
+         pu_checks("sand_p_y_multipliers", lambda x: 0.5 * sc.sand_ultimate(x, 35.0, 18.0, B)) + [
+             Check("deflection where the resistance reaches pu, 2.35 m below the excavation", "m",
+                   Near(2 * 3 * B / 80, rel=0.005),
+                   lambda runs: curve_at(runs["sand_p_y_multipliers"], H_CRITERIA + 2.35).excavation_branch()[-2][0]),
+         ]),
     Case("Stiff-clay criterion without free water",
          "Hand calculation of the static stiff-clay criterion above the water table: pu = min(3 c b + γ b x + "
          "0.5 c x, 9 c b); dry clay c 100 kPa, γ 19 kN/m³, ε50 0.005, b 0.6 m.",
