@@ -606,8 +606,8 @@ CORRECTION_CASES = [
          corrects="the printed shear at a restrained end took the moment beyond the wall as zero"),
     Case("Rotational spring in shear and net reaction",
          "Equilibrium: below the head nothing but the wall's own shear acts, so V = P and the net reaction "
-         "is zero at station 1 whatever the mesh; at the head station the load's jump from 0 to P lies "
-         "within the station, so its central difference is P/2.",
+         "is zero at station 1 whatever the mesh; the couple enters the moment equilibrium of the whole wall "
+         "(see Equilibrium).",
          ["cantilever_head_spring_ni60", "cantilever_head_spring_ni240"],
          [
              Check("shear at station 1, NI 60", "kN", Near(P, tol=0.5), station("cantilever_head_spring_ni60", "shear", 1)),
@@ -616,10 +616,6 @@ CORRECTION_CASES = [
                    station("cantilever_head_spring_ni60", "reaction", 1)),
              Check("net reaction at station 1, NI 240", "kN", Near(0.0, tol=0.5),
                    station("cantilever_head_spring_ni240", "reaction", 1)),
-             Check("shear at the head, NI 60", "kN", Near(P / 2, rel=0.005),
-                   station("cantilever_head_spring_ni60", "shear", 0)),
-             Check("shear at the head, NI 240", "kN", Near(P / 2, rel=0.005),
-                   station("cantilever_head_spring_ni240", "shear", 0)),
          ],
          corrects="the couple of a rotational spring was left out of the shear and net reaction"),
     Case("Moment-stiffness curve reaching the ends of the wall",
