@@ -539,8 +539,9 @@ SHEET_PILE_CASES = [
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_coefficients(1)[0]),
              Check("Kp of the sand", "", Near(LE_CANTILEVER["Kp"], tol=0.005),
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_coefficients(1)[1]),
-             Check("active resultant above the excavation", "kN/m", Near(LE_CANTILEVER["active_resultant"], rel=0.005),
-                   lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_resultant(0.0, 4.0)),
+             Check("active resultant above the excavation, from the loads on the stations", "kN/m",
+                   Near(LE_CANTILEVER["active_resultant"], rel=0.005),
+                   lambda runs: runs["sheet_pile_cantilever_sand"].station_loads(0.0, 4.0)),
          ] + limit_state_checks("sheet_pile_cantilever_classical", LE_CANTILEVER) + [
              Check("solution with the generated curves, 4.1 m embedment", "", Is("closed"),
                    run_state("sheet_pile_cantilever_sand")),
