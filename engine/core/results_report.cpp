@@ -1,6 +1,7 @@
 #include "core/results_report.h"
 
 #include "core/report_heading.h"
+#include "core/single_precision.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace korvex {
 namespace {
 
 // A tieback whose depth lies this close to a station (in increments) acts where the data put it.
-constexpr double kSameDepth = 1.0E-3;
+constexpr double kSameDepth = nearestFloat(1.0E-3f);
 
 void writeHeadingAndWarnings(fortran::FormattedWriter& out, const IterationOutcome& o) {
     out.write("(/,/,\"     RESULTS -- ITERATION\",I3,/,\"     --------------------\")", {o.iteration});
