@@ -47,9 +47,11 @@ void DistributionRule::spread(int a, const std::vector<double>& u, int b, const 
 
 void DistributionRule::addEndHalves(int a, const std::vector<double>& u, int b, const std::vector<double>& w) {
     if (!endHalves_ || b == a) return;
+    // Any span that starts at the top or ends at the tip took half there,
+    // wherever its other end lies (above the top or beyond the tip).
     const int tip = endHalves_->ni();
-    if (a == 0 && b <= tip) (*endHalves_)[0] += 0.5 * u.front();
-    if (b == tip && a >= 0) (*endHalves_)[tip] += 0.5 * w.front();
+    if (a == 0) (*endHalves_)[0] += 0.5 * u.front();
+    if (b == tip) (*endHalves_)[tip] += 0.5 * w.front();
 }
 
 }  // namespace korvex

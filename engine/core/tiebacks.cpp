@@ -18,7 +18,9 @@ Tieback makeTieback(const TiebackRecord& record, int number, double dx, double w
     t.record = record;
     t.station = nearestStation(record.depth, dx);
     t.cosAngle = std::cos(record.angle * nearestFloat(3.1416f) / 180.0);
-    t.stiffness = record.area * record.modulus * t.cosAngle / (record.unbondedLength * record.spacing / wa);
+    // An axial member: a horizontal movement y stretches it by y cos(angle) and
+    // the horizontal part of the force that follows is cos(angle) of that.
+    t.stiffness = record.area * record.modulus * t.cosAngle * t.cosAngle / (record.unbondedLength * record.spacing / wa);
     t.load = -(wa / record.spacing) * t.cosAngle * record.prestress;
     return t;
 }

@@ -117,7 +117,12 @@ double excavationSideWater(double z, double previous, const TableInput& in) {
     return (positivePart(z - zwe) - positivePart(z - zwb) + positivePart(h - zwb)) * gw;
 }
 
-void applyTrapezoid(PressureTable& table, const TableInput& in) {
+// The apparent-pressure trapezoid replaces the earth pressure above the
+// excavation level; the net water pressure of each row (netWater, parallel to
+// the rows) stays on top of it, as below the excavation level. The trapezoid's
+// area a/2 + b + c/2 = H - (a + c)/2 times the plateau carries 1.3 F, F being
+// the earth pressure's force without the water.
+void applyTrapezoid(PressureTable& table, const TableInput& in, const std::vector<double>& netWater) {
     const double h = in.freeHeight;
     const double a = 2.0 * in.firstSupport / 3.0;
     double b = 0, c = 0;
@@ -125,7 +130,7 @@ void applyTrapezoid(PressureTable& table, const TableInput& in) {
     if (in.supportCount > 1) {
         c = 2.0 * (h - in.lastSupport) / 3.0;
         b = h - a - c;
-        const double denominator = h - (a + c) / 3.0;
+        const double denominator = h - (a + c) / 2.0;
         if (std::fabs(denominator) < kDepthTolerance)
             throw DataError("ERROR -- THE TRAPEZOIDAL EARTH PRESSURE CANNOT BE FORMED: THE DEPTHS OF THE "
                             "FIRST AND LAST SUPPORTS LEAVE NO HEIGHT FOR THE PRESSURE");
@@ -150,6 +155,9 @@ void applyTrapezoid(PressureTable& table, const TableInput& in) {
             row.total = p;
         else
             row.total = p - (z - (a + b)) * p / c;
+        if (netWater[k] == 0.0) continue;
+        row.total += netWater[k];
+        if (row.total < kPressureFloor) row.total = rowFloor(k + 1);
     }
 }
 
@@ -182,7 +190,8 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
         if (layers[i].ztop < tableBottom - kDepthTolerance) lastLayer = i;
 
     double u = 0.0;  // excavation-side water pressure, kept from row to row
-    double previousTotal = table.rows.front().total;
+    std::vector<double> netWater{0.0};  // per row: the water part of the total pressure, above the excavation
+    double previousEarth = table.rows.front().total;
     table.excavationRow = 0;
     for (int i = 0; i <= lastLayer; ++i) {
         const WorkingLayer& layer = layers[i];
@@ -226,13 +235,17 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
                 row.total -= u * m;
                 row.soil -= u * m;
             }
+            const double water = (gwLayer * (z - in.waterTable) - (layer.belowWater ? u : 0.0)) * m;
+            double earth = row.total - water;
 
             const int k = static_cast<int>(table.rows.size()) + 1;
             if (row.total < kPressureFloor) row.total = rowFloor(k);
             if (row.soil < kPressureFloor) row.soil = rowFloor(k);
+            if (earth < kPressureFloor) earth = rowFloor(k);
 
-            if (aboveExcavation) table.forceAboveExcavation += (previousTotal + row.total) * 0.5 * (1.0 / steps);
-            previousTotal = row.total;
+            if (aboveExcavation) table.forceAboveExcavation += (previousEarth + earth) * 0.5 * (1.0 / steps);
+            previousEarth = earth;
+            netWater.push_back(aboveExcavation ? water : 0.0);
 
             row.surcharge += uniformShare;
             row.soil -= uniformShare;
@@ -242,7 +255,7 @@ PressureTable buildPressureTable(const SoilProfile& profile, const TableInput& i
     }
 
     if (in.trapezoid) {
-        applyTrapezoid(table, in);
+        applyTrapezoid(table, in, netWater);
         // The row at the excavation level ends the trapezoid and starts the part below.
         const PressureRow repeat = table.rows[table.excavationRow];
         table.rows.insert(table.rows.begin() + table.excavationRow + 1, repeat);

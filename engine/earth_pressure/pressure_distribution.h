@@ -88,7 +88,7 @@ struct PressureTable {
     // the row at the excavation level appears twice (it ends the trapezoid
     // and starts the part below).
     std::vector<PressureRow> rows;
-    double forceAboveExcavation = 0;  // F, integrated over the nominal row step
+    double forceAboveExcavation = 0;  // F of the earth pressure without the water, over the nominal row step
     int excavationRow = 0;            // 0-based index of the row at the excavation level (before the repeat)
     double plateau = 0;               // trapezoid pressure p (mode 3)
 };

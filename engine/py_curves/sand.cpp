@@ -69,9 +69,10 @@ private:
         SandCurve c;
         c.pst = wedgeResistance(f, s.gamma, s.b, xm);
         c.psd = flowAroundResistance(f, s.gamma, s.b, xm);
-        double ps = std::min(c.pst, c.psd);
-        if (s.ratio < kContinuousWallRatio) ps = s.b * coulombPassiveCoefficient(s.phi, s.phi / 2.0) * s.gamma * xb;
-        c.factors = sandFactors(xb / s.b);
+        const bool continuous = s.ratio < kContinuousWallRatio;
+        const double ps = continuous ? s.b * coulombPassiveCoefficient(s.phi, s.phi / 2.0) * s.gamma * xb
+                                     : std::min(c.pst, c.psd);
+        c.factors = continuous ? continuousWallFactors(sandFactors(xb / s.b)) : sandFactors(xb / s.b);
         c.pu = c.factors.a * ps;
         const double pm = c.factors.b * ps;
         double yu = 3.0 * s.b / 80.0;

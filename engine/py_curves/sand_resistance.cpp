@@ -56,6 +56,11 @@ SandFactors sandFactors(double ratio) {
     return {piecewiseLinear(kRatios, kFactorA, ratio), piecewiseLinear(kRatios, kFactorB, ratio)};
 }
 
+SandFactors continuousWallFactors(SandFactors single) {
+    if (single.a <= 1.0) return single;
+    return {1.0, single.b / single.a};
+}
+
 WedgeTerms wedgeTerms(const FrictionAngles& f, double b) {
     const double tanBeta = std::tan(f.beta);
     const double tanPhi = std::tan(f.phi);

@@ -29,6 +29,11 @@ struct SandFactors {
 };
 // A and B by the depth-to-width ratio.
 SandFactors sandFactors(double ratio);
+// A and B of a practically continuous wall. A describes the three-dimensional
+// wedge in front of a single pile; in front of a continuous wall the passive
+// wedge is two-dimensional, so the ultimate resistance A ps never exceeds ps:
+// A is capped at 1 and B scaled with it, which keeps the curve's shape.
+SandFactors continuousWallFactors(SandFactors single);
 
 // The wedge and flow-around resistances written as pst = gamma (C1 x + D b) x
 // and psd = gamma b E x, and the depth xr where they meet.

@@ -150,11 +150,12 @@ private:
         const double np = s.c > 0.0 ? 3.0 + s.gamma * xm / s.c + kJ * xm / s.b : kMaxBearingFactor;
         c.pc = continuous ? xb * s.gamma * s.b + 2.0 * s.c * s.b
                           : (np < kMaxBearingFactor ? np : kMaxBearingFactor) * s.c * s.b;
-        c.factors = sandFactors(xm / s.b);
+        const SandFactors single = sandFactors(xm / s.b);
+        c.factors = continuous ? continuousWallFactors(single) : single;
         c.pu = c.factors.a * c.ps;
         Shape shape{};
         shape.pu = c.pu;
-        shape.pm = 1.5 * c.ps + c.pc;
+        shape.pm = (1.5 * c.ps + c.pc) * (c.factors.a / single.a);  // scaled with pu on a continuous wall
         if (shape.pm <= 0.0) undefinedCurve(s, "GAMMA AVG", s.gamma);
         shape.ym = s.b / 60.0;
         shape.yu = 3.0 * s.b / 80.0;

@@ -48,21 +48,23 @@ EOF
 expect_summary staged_excavation_layered_si.rw5d <<'EOF'
 staged_excavation_layered_si.rw5d: completed, 3 problems
   problem 1: Stage No : 1  Staged excavation, sheet pile in sand and clay
-    iterations 5, closed
-    max deflection 0.01418 m at depth 0 m
-    max moment     66.19 kN-m at depth 4.4 m
-    max shear      33.99 kN at depth 3.2 m
+    iterations 7, closed
+    max deflection 0.02334 m at depth 0 m
+    max moment     81.5 kN-m at depth 5.2 m
+    max shear      35.03 kN at depth 3.2 m
   problem 2: Stage No : 2  Staged excavation, sheet pile in sand and clay
     iterations 7, closed
     max deflection 0.21 m at depth 0 m
     max moment     355.6 kN-m at depth 8.6 m
     max shear      -109.3 kN at depth 11 m
   problem 3: Stage No : 3  Staged excavation, sheet pile in sand and clay
-    iterations 6, closed
-    max deflection 0.02162 m at depth 4.4 m
-    max moment     -156.9 kN-m at depth 4.2 m
-    max shear      -136 kN at depth 1.8 m
-    tieback 1 force -442.9 kN
+    iterations 7, closed
+    max deflection 0.0235 m at depth 4.6 m
+    max moment     -162.6 kN-m at depth 4.4 m
+    max shear      -137.8 kN at depth 1.8 m
+    tieback forces, negative in tension:
+    tieback 1 force -445.7 kN acting at depth 1.6 m (given 1.5 m)
+  Each stage is analysed from an unloaded wall: its results do not include the movements and forces of earlier stages.
 EOF
 # A simply supported beam under a uniform load has the same shear at both
 # ends with opposite signs: the one met first down the wall is the largest.

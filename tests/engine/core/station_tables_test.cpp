@@ -48,19 +48,33 @@ TEST(StationTables, LoadsFeedLoadCoupleAndReversedAxialTablesAndListTheMoment) {
     EXPECT_DOUBLE_EQ(t.moments[0].value, 30 / 12.0);
 }
 
+// An inclined tieback is an axial member: a horizontal movement y of its head
+// stretches it by y cos(angle), and the horizontal part of the force that
+// follows is A E cos^2(angle) y / L per tieback. The prestress acts along the
+// tieback, so its horizontal part is F0 cos(angle).
 TEST(StationTables, TiebackIsASpringAndALoadAtItsStation) {
-    Fixture f;
-    // 10 ft deep, 20 ft unbonded, 8 ft spacing, all already in inches.
-    f.input.tiebacks = {{120, 1.5, 29e6, 240, 15, 96, 40000}};
-    const StationTables t = f.build();
-    ASSERT_EQ(t.tiebacks.size(), 1u);
-    const double c = std::cos(15 * nearestFloat(3.1416f) / 180);
-    EXPECT_EQ(t.tiebacks[0].station, 20);
-    EXPECT_DOUBLE_EQ(t.springStiffness[20], 1.5 * 29e6 * c / (240 * 96 / 12.0));
-    EXPECT_DOUBLE_EQ(t.transverseLoad[20], -(12 / 96.0) * c * 40000);
-    const TiebackForces forces = tiebackForces(t.tiebacks[0], 0.1, 12);
-    EXPECT_DOUBLE_EQ(forces.horizontalPerStation, t.transverseLoad[20] - 0.1 * t.springStiffness[20]);
-    EXPECT_DOUBLE_EQ(forces.perTieback, forces.horizontalPerStation / c * 96 / 12);
+    struct Case {
+        double angle, prestress;
+    };
+    for (const Case& k : {Case{15, 40000}, Case{30, 0}, Case{0, 40000}}) {
+        Fixture f;
+        // 10 ft deep, 20 ft unbonded, 8 ft spacing, all already in inches.
+        f.input.tiebacks = {{120, 1.5, 29e6, 240, k.angle, 96, k.prestress}};
+        const StationTables t = f.build();
+        ASSERT_EQ(t.tiebacks.size(), 1u);
+        const double c = std::cos(k.angle * nearestFloat(3.1416f) / 180);
+        const double axialStiffness = 1.5 * 29e6 / 240;  // per tieback
+        const double perStation = 12 / 96.0;             // share of one tieback in the width Wa
+        EXPECT_EQ(t.tiebacks[0].station, 20);
+        EXPECT_NEAR(t.springStiffness[20], axialStiffness * c * c * perStation, 1e-9 * axialStiffness) << k.angle;
+        EXPECT_NEAR(t.transverseLoad[20], -perStation * c * k.prestress, 1e-9 * 40000) << k.angle;
+        // Without prestress, 0.1 in toward the excavation stretches the tieback by 0.1 cos(angle).
+        const double y = 0.1;
+        const TiebackForces forces = tiebackForces(t.tiebacks[0], y, 12);
+        const double axialForce = -k.prestress - axialStiffness * y * c;  // tension negative
+        EXPECT_NEAR(forces.perTieback, axialForce, 1e-9 * 40000) << k.angle;
+        EXPECT_NEAR(forces.horizontalPerStation, axialForce * c * perStation, 1e-9 * 40000) << k.angle;
+    }
 }
 
 TEST(StationTables, TiebackThatWouldDivideByZeroIsRefusedWithItsNumber) {

@@ -332,17 +332,62 @@ TEST(GeneratedEarthPressure, OneTiebackTrapezoid) {
     EXPECT_EQ(rowAt(rows, 50).soil, rowAt(triangle, 50).soil);
 }
 
-TEST(GeneratedEarthPressure, SeveralTiebacksTrapezoid) {
-    const double h = 120, z1 = 24, zn = 96, gamma = 0.0694;
-    EarthPressureRun run(1);
-    run.generate(wallProblem(1, 3, h, 24, 10, {{4, 300, gamma, 0, 30, 0}}), {z1, zn, 3});
+// Two or more tieback rows: the trapezoid rises over 2 z1 / 3, falls over
+// 2 (H - zn) / 3 and its area, the plateau times H - (a + c) / 2, is 1.3 times
+// the triangular force (dry sand, rows at 1.5 m and 4.0 m in a 6 m excavation,
+// and a layout in inches).
+TEST(GeneratedEarthPressure, SeveralTiebacksTrapezoidCarries1Point3TimesTheTriangularForce) {
+    struct Case {
+        int units;
+        double h, z1, zn, gamma, dx;
+        int ni;
+        double falling;  // a depth between a + b and H on the row grid
+    };
+    for (const Case& k : {Case{2, 6.0, 1.5, 4.0, 18.0, 0.1, 100, 5.5}, Case{1, 120, 24, 96, 0.0694, 10, 24, 112}}) {
+        EarthPressureRun run(k.units);
+        run.generate(wallProblem(k.units, 3, k.h, k.ni, k.dx, {{4, 3 * k.h, k.gamma, 0, 30, 0}}), {k.z1, k.zn, 3});
+        const auto rows = run.rows();
+        const double f = 0.5 / 3.0 * k.gamma * k.h * k.h;
+        const double a = 2 * k.z1 / 3, c = 2 * (k.h - k.zn) / 3;
+        const double plateau = 1.3 * f / (k.h - (a + c) / 2);
+        const std::string name = k.units == 2 ? "SI" : "English";
+        EXPECT_NEAR(totalForce(rows, 0, k.h), 1.3 * f, 0.01 * 1.3 * f) << name;
+        expectThreeDigits(rowAt(rows, a / 2).total, plateau / 2, name + " rising");
+        expectThreeDigits(rowAt(rows, k.h / 2).total, plateau, name + " plateau");
+        expectThreeDigits(rowAt(rows, k.falling).total, plateau * (k.h - k.falling) / c, name + " falling");
+    }
+}
+
+// With a water table the trapezoid replaces the earth pressure only: the net
+// water pressure stays on top of it, so that the pressure is at every depth
+// at least the water pressure and the water pressure runs on across the
+// excavation level. Sand 18 kN/m3, phi 30, 6 m excavation, tiebacks at 1.5 m
+// and 4.0 m, water 2 m behind the wall and at the excavation level in front:
+// earth pressure Ka s'v with s'v = 18 z down to 2 m and 36 + 8.19 (z - 2)
+// below, net water pressure 9.81 (z - 2) above the excavation level and 39.24
+// kPa below it.
+TEST(GeneratedEarthPressure, TrapezoidWithWaterKeepsTheWaterPressure) {
+    const double h = 6.0, zwb = 2.0, gw = kGammaWSI, ka = 1.0 / 3.0, gammaSub = 18.0 - gw;
+    auto p = wallProblem(2, 3, h, 100, 0.1, {{4, 2.0, 18.0, 0, 30, 0}, {4, 18.0, 18.0, 0, 30, 0}});
+    p.soil.earth.backfillWaterDepth = zwb;
+    p.soil.earth.excavationWaterDepth = h;
+    EarthPressureRun run(2);
+    run.generate(p, {1.5, 4.0, 3});
     const auto rows = run.rows();
-    const double f = 0.5 / 3.0 * gamma * h * h;
-    const double a = 2 * z1 / 3, c = 2 * (h - zn) / 3;
-    const double plateau = 1.3 * f / (h - (a + c) / 3);
-    expectThreeDigits(rowAt(rows, 8).total, plateau * 8 / a, "rising");
-    expectThreeDigits(rowAt(rows, 60).total, plateau, "plateau");
-    expectThreeDigits(rowAt(rows, 112).total, plateau * (h - 112) / c, "falling");
+    const auto water = [&](double z) { return std::max(std::min(z, h) - zwb, 0.0) * gw; };
+    const auto effectiveStress = [&](double z) { return z <= zwb ? 18.0 * z : 18.0 * zwb + gammaSub * (z - zwb); };
+
+    for (const EarthPressureRow& r : rows) EXPECT_GE(r.total, water(r.depth) * (1 - 5e-3) - 1e-9) << r.depth;
+    // The earth part of the trapezoid carries 1.3 times the earth force, water left out.
+    const double earthForce = ka * (0.5 * 18.0 * zwb * zwb + 18.0 * zwb * (h - zwb) + 0.5 * gammaSub * (h - zwb) * (h - zwb));
+    const double waterForce = 0.5 * gw * (h - zwb) * (h - zwb);
+    EXPECT_NEAR(totalForce(rows, 0, h) - waterForce, 1.3 * earthForce, 0.01 * 1.3 * earthForce);
+    // Across the excavation level the pressure steps by the earth pressure alone,
+    // as in a dry profile: the trapezoid ends at zero and Ka s'v(H) starts.
+    const auto atH = std::find_if(rows.begin(), rows.end(), [&](const EarthPressureRow& r) { return r.depth >= h - 1e-6; });
+    ASSERT_NE(atH, rows.end());
+    expectThreeDigits(atH->total, water(h), "at the excavation level");
+    expectThreeDigits(rowAt(rows, h + 0.05).total, water(h) + ka * effectiveStress(h), "just below it");
 }
 
 TEST(GeneratedEarthPressure, SupportAtTheTopGivesAFlatStartWithoutDividingByZero) {

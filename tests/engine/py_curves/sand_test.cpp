@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace korvex::py {
 namespace {
@@ -52,7 +54,7 @@ TEST(Sand, UltimateResistanceFromWedgeFlowAroundOrCoulomb) {
     const Case cases[] = {
         {"wedge near the surface, A at x / b = 1", 12.0, 2.0, 2.11 * 0.48 * (1.9117 * 12 + 32.0)},
         {"flow around at depth, A = 0.88", 240.0, 2.0, 0.88 * 28.745 * 0.48 * 240},
-        {"continuous wall: Coulomb passive", 12.0, 1.0, 2.11 * 12 * 4.977 * 0.04 * 12},
+        {"continuous wall: Coulomb passive, A capped at 1", 12.0, 1.0, 12 * 4.977 * 0.04 * 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,6 +65,47 @@ TEST(Sand, UltimateResistanceFromWedgeFlowAroundOrCoulomb) {
         EXPECT_DOUBLE_EQ(pts[16].p, pts[15].p);
         EXPECT_NEAR(pts[15].y, 3 * 12 / 80.0, 1e-12);
         EXPECT_EQ(pts[0].p, 0.0);
+    }
+}
+
+// Coulomb's passive coefficient of a vertical wall behind level ground, wall friction delta.
+double coulombKp(double phi, double delta) {
+    const double root = std::sqrt(std::sin(phi) * std::sin(phi + delta) / std::cos(delta));
+    return std::pow(std::cos(phi), 2) / (std::cos(delta) * std::pow(1 - root, 2));
+}
+
+// In front of a practically continuous wall (R < 1.1) the passive wedge is
+// two-dimensional: no curve of sand or silt resists beyond ps = b Kpc gamma x
+// (wall friction phi / 2 in sand, 10 degrees in silt), on either side, near
+// the surface where the single-pile factor A reaches 2.83 as well as deep down
+// where it is below 1. The sand curve keeps its shape: pm / pu = B / A.
+TEST(ContinuousWall, UltimateResistanceNeverExceedsTheTwoDimensionalPassiveResistance) {
+    struct Model {
+        const char* name;
+        std::unique_ptr<SoilModel> (*make)();
+        double delta;
+    };
+    const double phi = 30 * kDegrees;
+    for (const Model& m : {Model{"sand", makeSand, phi / 2}, Model{"silt", makeSilt, double(0.1745333f)}}) {
+        for (double ratio : {1.0, 1.09}) {
+            for (double x : {0.1, 6.0, 12.0, 30.0, 60.0, 120.0, 240.0}) {
+                for (Side side : {Side::Excavation, Side::Backfill}) {
+                    CurveSite s = sandSite(x);
+                    s.ratio = ratio;
+                    ReportSink sink;
+                    const BranchPoints pts = m.make()->branch(s, side, 0.0, sink.report());
+                    const double xb = s.branchDepth(side);
+                    const double ps = s.b * coulombKp(phi, m.delta) * s.gamma * xb;
+                    const double pu = pts[16].p;
+                    const std::string where = std::string(m.name) + " x_b " + std::to_string(xb);
+                    EXPECT_LE(pu, ps * (1 + 1e-9)) << where;
+                    EXPECT_NEAR(pu, std::min(sandFactors(xb / s.b).a, 1.0) * ps, 1e-6 * ps) << where;
+                    if (m.make != makeSand) continue;
+                    const SandFactors single = sandFactors(xb / s.b);
+                    EXPECT_NEAR(pts[12].p / pu, single.b / single.a, 1e-9) << where;
+                }
+            }
+        }
     }
 }
 
