@@ -1,4 +1,4 @@
-#include "graphics/widgets/axis_scale.h"
+#include "graphics/painters/axis_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphics/widgets/legend_placement.h"
+#include "graphics/painters/legend_placement.h"
 
 #include "graphics/graph_plot.h"
 
