@@ -1,7 +1,8 @@
 #include "run_command.h"
 
-#include "engine_library.h"
 #include "run/analysis_run.h"
+#include "run/engine_library.h"
+#include "run/installation_layout.h"
 #include "run/working_copy.h"
 #ifdef KORVEX_WITH_PROJECT_MODEL
 #include "run_summary.h"
@@ -31,16 +32,16 @@ std::optional<CopyToAnalyse> copyToAnalyse(const std::string& project) {
     std::error_code ec;
     const fs::path data = fs::absolute(project, ec);
     if (ec || !fs::is_regular_file(data, ec)) return std::nullopt;
-    const std::optional<std::string> why = run::whyFolderTakesNoResults(data.parent_path(), executableFolder());
+    const std::optional<std::string> why = run::whyFolderTakesNoResults(data.parent_path(), run::executableFolder());
     if (!why) return std::nullopt;
     const std::string folder = project + ": the folder " + data.parent_path().string() + " " + *why;
-    const run::WorkingCopy copy = run::makeWorkingCopy(data, executableFolder());
+    const run::WorkingCopy copy = run::makeWorkingCopy(data, run::executableFolder());
     if (copy.file.empty()) return CopyToAnalyse{folder + ", and no copy could be made to analyse: " + copy.error, {}};
     return CopyToAnalyse{folder + "; analysed a copy at " + copy.file.string(), copy.file.string()};
 }
 
 // Analyses one data file; returns its exit status.
-int runOne(const EngineLibrary& engine, const std::string& given) {
+int runOne(const run::EngineLibrary& engine, const std::string& given) {
     const std::optional<CopyToAnalyse> copy = copyToAnalyse(given);
     if (copy && !copy->file) {
         std::cerr << copy->notice << "\n";
@@ -76,7 +77,7 @@ int runCommand(const std::vector<std::string>& projects) {
         std::cerr << "usage: korvex run PROJECT...\n";
         return 1;
     }
-    EngineLibrary engine;
+    const run::EngineLibrary engine(run::executableFolder());
     if (!engine.loaded()) {
         std::cerr << engine.error() << "\n";
         return 1;

@@ -1,6 +1,6 @@
 #include "study_command.h"
 
-#include "engine_library.h"
+#include "run/installation_layout.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -24,7 +24,7 @@ std::string interpreter() {
 // The folder that holds the package korvex: beside bin/ in the build tree,
 // under lib/korvex/python in an installation.
 fs::path packageFolder() {
-    const fs::path top = executableFolder().parent_path();
+    const fs::path top = run::executableFolder().parent_path();
     for (const fs::path& folder : {top / "python", top / "lib" / "korvex" / "python"}) {
         std::error_code ec;
         if (fs::exists(folder / "korvex" / "__init__.py", ec)) return folder;

@@ -10,9 +10,7 @@
 #include "graphics/stage_envelope.h"
 #include "graphics/tieback_report.h"
 #include "graphics/wall_overlay.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "project/result_file_name.h"
 
 namespace korvex::app {
 
@@ -37,10 +35,7 @@ void RepeatLastPoints(TGraphPlot& graph, int list, const std::vector<int>& fille
 }
 
 // The report written beside the plot-data file by the same run.
-QString ReportFileOf(const QString& plotDataFile) {
-    const QFileInfo info(plotDataFile);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".rw5o"));
-}
+QString ReportFileOf(const QString& plotDataFile) { return ResultFileName(plotDataFile, run::ResultKind::Report); }
 
 QString DepthText(long double depth) { return FormatGeneral(depth, 4, -4); }
 

@@ -1,14 +1,16 @@
 #include "project/result_file_name.h"
 
-#include "run/result_files.h"
-
 #include <QFile>
 
 namespace korvex::app {
 
-QString ResultFileName(const QString& dataFile, const char* extension) {
+QString FileWithExtension(const QString& dataFile, std::string_view extension) {
     const std::filesystem::path data = QFile::encodeName(dataFile).toStdString();
     return QFile::decodeName(QByteArray::fromStdString(run::withExtension(data, extension).string()));
+}
+
+QString ResultFileName(const QString& dataFile, run::ResultKind kind) {
+    return FileWithExtension(dataFile, run::extensionOf(kind));
 }
 
 }  // namespace korvex::app

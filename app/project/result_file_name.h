@@ -1,13 +1,18 @@
-// The files a run names beside the project's data file: the report
-// (".rw5o"), the plot-data file (".rw5p") and the run notes (".rw5r"),
-// named as the run itself names them.
+// The files a run names beside the project's data file (the report, the
+// plot-data file and the run notes) and others named like it, named as the
+// run itself names them.
 #pragma once
 
+#include "run/result_files.h"
+
 #include <QString>
+#include <string_view>
 
 namespace korvex::app {
 
 // The data file with its extension replaced.
-QString ResultFileName(const QString& dataFile, const char* extension);
+QString FileWithExtension(const QString& dataFile, std::string_view extension);
+
+QString ResultFileName(const QString& dataFile, run::ResultKind kind);
 
 }  // namespace korvex::app

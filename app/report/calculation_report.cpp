@@ -64,7 +64,7 @@ TCalculationReport TReportMaker::Make() {
 QString TReportMaker::ReadResults() {
     QFile report(files_.Report);
     if (!report.open(QIODevice::ReadOnly))
-        return QStringLiteral("The report %1 cannot be read.").arg(files_.ShownResult(".rw5o"));
+        return QStringLiteral("The report %1 cannot be read.").arg(files_.ShownResult(run::ResultKind::Report));
     facts_ = ReadRunFacts(ReportLines(report.readAll()));
     if (!facts_.DataError.isEmpty())
         return QStringLiteral("The last analysis ended on a data error:\n%1\nCorrect the data and analyse the "
@@ -73,7 +73,7 @@ QString TReportMaker::ReadResults() {
     if (QString error = project_.Show(0); !error.isEmpty()) return error;
     if (!graphs_.LoadPlotData(files_.PlotData, PlotProjectOf(project_.Project()), false))
         return QStringLiteral("The plot-data file %1 cannot be read:\n%2")
-            .arg(files_.ShownResult(".rw5p"), QString(graphs_.LastReadError()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            .arg(files_.ShownResult(run::ResultKind::PlotData), QString(graphs_.LastReadError()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     const int problems = project_.ProblemCount();
     if (static_cast<int>(facts_.Problems.size()) != problems || static_cast<int>(graphs_.Results().size()) != problems)
         return QStringLiteral("The results do not belong to the project as it is: the run has %1 problems, the "

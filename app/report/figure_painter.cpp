@@ -1,12 +1,12 @@
 #include "report/figure_painter.h"
 
 #include "graphics/graph_set.h"
-#include "graphics/widgets/plot_painter.h"
-#include "graphics/widgets/printed_scene.h"
+#include "graphics/painters/plot_painter.h"
+#include "graphics/painters/printed_scene.h"
 #include "report/analysed_project.h"
 #include "report/report_fonts.h"
-#include "views/profile_geometry.h"
-#include "views/profile_painter.h"
+#include "views/painters/profile_geometry.h"
+#include "views/painters/profile_painter.h"
 
 #include <QPainter>
 

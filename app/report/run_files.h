@@ -3,6 +3,8 @@
 // name Qt can open, and the name the user knows the project by.
 #pragma once
 
+#include "run/result_files.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,8 +16,8 @@ struct TRunFiles {
     QString PlotData;
     QString ShownProject;  // the project's name in messages and the title block
 
-    // The name of a result beside the shown project, as ".rw5p" gives it.
-    QString ShownResult(const char* extension) const;
+    // The name of a result beside the shown project.
+    QString ShownResult(run::ResultKind kind) const;
 };
 
 // The project's results beside it, shown under its own name.

@@ -1,9 +1,9 @@
 #include "shell/data_forms.h"
 
 #include "framework/korvex_settings.h"
+#include "framework/pictures/help_pictures.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "views/pictures/help_pictures.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

@@ -104,7 +104,7 @@ void TMainForm::OpenNamedFile(const QString& fileName, std::optional<TDataFileFo
         ShowUnreadFile(name, error);
         return;
     }
-    if (QFileInfo::exists(ResultFileName(name, ".rw5p"))) LoadResults(false);
+    if (QFileInfo::exists(ResultFileName(name, run::ResultKind::PlotData))) LoadResults(false);
     AddRecentFile(name);
     prompts_->Information(QStringLiteral("Data file: ") + DisplayName(name) +
                           QStringLiteral(", has been read by KORVEX 2015"));

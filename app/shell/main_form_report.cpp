@@ -51,7 +51,7 @@ void TMainForm::ExportReportClick() {
         prompts_->Information(*fault);
         return;
     }
-    const QString proposal = QFileInfo(ResultFileName(project.FileName, ".pdf")).absoluteFilePath();
+    const QString proposal = QFileInfo(FileWithExtension(project.FileName, ".pdf")).absoluteFilePath();
     const std::optional<TSaveChoice> choice = prompts_->SaveFileChoice(
         QStringLiteral("Export Calculation Report"), proposal, kReportFilter, FilterOfPaper(DefaultPaper(project.Units)));
     if (!choice) return;

@@ -22,7 +22,7 @@ void TMainForm::CompRunClick() {
     const TRunOutcome outcome = controller.Run(Project().FileName);
     if (outcome == TRunOutcome::NotRun) return;
     resultsAvailable_ = false;
-    if (outcome == TRunOutcome::Completed && QFileInfo::exists(ResultFileName(Project().FileName, ".rw5p")))
+    if (outcome == TRunOutcome::Completed && QFileInfo::exists(ResultFileName(Project().FileName, run::ResultKind::PlotData)))
         LoadResults(true);
     UpdateResultCommands();
     CloseChildWindows();
@@ -33,7 +33,7 @@ void TMainForm::CompRunClick() {
 // line and item where reading stopped, rather than leaving every graph
 // command greyed without a reason.
 void TMainForm::LoadResults(bool afterRun) {
-    const QString file = ResultFileName(Project().FileName, ".rw5p");
+    const QString file = ResultFileName(Project().FileName, run::ResultKind::PlotData);
     resultsAvailable_ = graphs_.LoadPlotData(file, PlotProjectOf(Project()), afterRun);
     if (resultsAvailable_ || afterRun) return;
     prompts_->Information(QStringLiteral("The results of this project could not be read from ") + file +
@@ -49,7 +49,7 @@ bool TMainForm::GraphHasCurve(const TGraphPlot& graph) const {
 
 void TMainForm::UpdateResultCommands() {
     const QString& name = Project().FileName;
-    const bool graphs = resultsAvailable_ && QFileInfo::exists(ResultFileName(name, ".rw5p"));
+    const bool graphs = resultsAvailable_ && QFileInfo::exists(ResultFileName(name, run::ResultKind::PlotData));
     const bool windows = static_cast<bool>(factories_.plot);
     const auto graph = [&](const char* action, const TGraphPlot& plot) {
         const bool enabled = graphs && windows && GraphHasCurve(plot);
@@ -65,9 +65,9 @@ void TMainForm::UpdateResultCommands() {
     actions_["GraphCombined"]->setEnabled(graphs && windows);
     actions_["GraphExport"]->setEnabled(graphs && factories_.exportGraphs);
     actions_["CompEditInput"]->setEnabled(QFileInfo::exists(name));
-    actions_["CompEditNotes"]->setEnabled(QFileInfo::exists(ResultFileName(name, ".rw5r")));
-    actions_["CompEditOutput"]->setEnabled(QFileInfo::exists(ResultFileName(name, ".rw5o")));
-    actions_["ToolViewOutput"]->setEnabled(QFileInfo::exists(ResultFileName(name, ".rw5o")));
+    actions_["CompEditNotes"]->setEnabled(QFileInfo::exists(ResultFileName(name, run::ResultKind::RunNotes)));
+    actions_["CompEditOutput"]->setEnabled(QFileInfo::exists(ResultFileName(name, run::ResultKind::Report)));
+    actions_["ToolViewOutput"]->setEnabled(QFileInfo::exists(ResultFileName(name, run::ResultKind::Report)));
     actions_["CompViewGeometry"]->setEnabled(graphs && factories_.profile);
     actions_["ToolProfile"]->setEnabled(static_cast<bool>(factories_.profile));
     actions_["Comp3DView"]->setEnabled(static_cast<bool>(factories_.view3d));
@@ -81,8 +81,8 @@ void TMainForm::OpenInEditor(const QString& fileName) {
 }
 
 void TMainForm::EditInputClick() { OpenInEditor(Project().FileName); }
-void TMainForm::EditNotesClick() { OpenInEditor(ResultFileName(Project().FileName, ".rw5r")); }
-void TMainForm::EditOutputClick() { OpenInEditor(ResultFileName(Project().FileName, ".rw5o")); }
+void TMainForm::EditNotesClick() { OpenInEditor(ResultFileName(Project().FileName, run::ResultKind::RunNotes)); }
+void TMainForm::EditOutputClick() { OpenInEditor(ResultFileName(Project().FileName, run::ResultKind::Report)); }
 
 // A graph opens maximised in the work area. One whose values give no scale
 // to draw on opens no window; the user is told why.

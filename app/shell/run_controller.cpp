@@ -2,8 +2,7 @@
 
 #include "framework/decimal_separator.h"
 #include "run/analysis_run.h"
-#include "run/installation_layout.h"
-#include "shell/dynamic_library.h"
+#include "run/engine_library.h"
 #include "shell/user_prompts.h"
 
 #include <QApplication>
@@ -12,8 +11,6 @@
 
 namespace korvex::app {
 namespace {
-
-using TEntryPoint = int (*)(int);
 
 // The engine keeps process-wide storage, so at most one call may run at a time.
 bool engineInUse = false;
@@ -32,16 +29,6 @@ public:
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The engine library beside the program in a build folder, else in the
-// installed library folder; where neither holds it, the name beside the
-// program, which then fails to load as a missing library.
-QString EngineLibraryFile(const QString& programFolder) {
-    const std::filesystem::path folder(QFile::encodeName(programFolder).toStdString());
-    const std::filesystem::path found = run::findEngineLibrary(folder);
-    const std::filesystem::path file = found.empty() ? run::engineLibraryPlaces(folder).front() : found;
-    return QFile::decodeName(file.c_str());
-}
-
 }  // namespace
 
 TRunController::TRunController(QString programFolder, TUserPrompts& prompts)
@@ -54,27 +41,22 @@ TRunOutcome TRunController::Run(const QString& dataFile) {
     }
     TEngineInUse inUse;
     TPointSeparator point;
-    TDynamicLibrary library;
-    TEntryPoint entry = nullptr;
-    try {
-        library.SetFileName(EngineLibraryFile(programFolder_));
-        library.Load();
-        entry = reinterpret_cast<TEntryPoint>(library.GetEntryPoint("_IKORVEX"));
-    } catch (const EDLLError&) {
-    }
-    // A library that lacks the entry point is treated as one that failed to load.
-    if (!entry) {
+    // The library is loaded for this run alone. One that is missing, cannot
+    // be loaded or lacks the entry point is told alike.
+    const run::EngineLibrary engine(std::filesystem::path(QFile::encodeName(programFolder_).toStdString()));
+    if (!engine.loaded()) {
         prompts_.Information(QStringLiteral("Attempt to initialize DLL failed"));
         return TRunOutcome::NotRun;
     }
-    return CallEngine(dataFile, entry);
+    return CallEngine(dataFile, engine);
 }
 
-TRunOutcome TRunController::CallEngine(const QString& dataFile, TEntryPoint entry) {
+TRunOutcome TRunController::CallEngine(const QString& dataFile, const run::EngineLibrary& engine) {
     run::RunOutcome outcome;
     {
         TWaitCursor wait;
-        outcome = run::runAnalysis(QFile::encodeName(dataFile).toStdString(), entry);
+        outcome = run::runAnalysis(QFile::encodeName(dataFile).toStdString(),
+                                   [&engine](std::int32_t code) { return engine.call(code); });
     }
     switch (outcome.status) {
     case run::RunStatus::NotStarted:

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace korvex::run {
+class EngineLibrary;
+}
+
 namespace korvex::app {
 
 class TUserPrompts;
@@ -26,7 +30,7 @@ public:
     TRunOutcome Run(const QString& dataFile);
 
 private:
-    TRunOutcome CallEngine(const QString& dataFile, int (*entry)(int));
+    TRunOutcome CallEngine(const QString& dataFile, const run::EngineLibrary& engine);
 
     QString programFolder_;
     TUserPrompts& prompts_;

@@ -2,8 +2,8 @@
 // size and reports the depth under the pointer.
 #pragma once
 
-#include "views/profile_geometry.h"
-#include "views/profile_painter.h"
+#include "views/painters/profile_geometry.h"
+#include "views/painters/profile_painter.h"
 
 #include <QWidget>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "graphics/graph_set.h"
 #include "project/program_data.h"
 #include "views/activation_watch.h"
+#include "views/painters/profile_painter.h"
 #include "views/profile_canvas.h"
-#include "views/profile_painter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "framework/widgets/drawing_window.h"
-#include "views/profile_geometry.h"
-#include "views/profile_painter.h"
+#include "views/painters/profile_geometry.h"
+#include "views/painters/profile_painter.h"
 
 #include <QWidget>
 

@@ -3,9 +3,9 @@
 #include "framework/unit_tokens.h"
 #include "project/program_data.h"
 #include "views/node_ranges.h"
+#include "views/painters/view_window.h"
 #include "views/scene_parts.h"
 #include "views/scene_shapes.h"
-#include "views/view_window.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,6 +4,12 @@ namespace fs = std::filesystem;
 
 namespace korvex::run {
 
+fs::path executableFolder() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : self.parent_path();
+}
+
 std::vector<fs::path> engineLibraryPlaces(const fs::path& programFolder) {
     return {programFolder / kEngineLibraryFileName,
             (programFolder / ".." / "lib" / "korvex" / "engine" / kEngineLibraryFileName).lexically_normal()};

@@ -11,6 +11,10 @@
 
 namespace korvex::run {
 
+// The folder of the running executable, the current directory when the
+// system does not tell it.
+std::filesystem::path executableFolder();
+
 inline constexpr const char* kEngineLibraryFileName = "libKorvex2015_DLL.so";
 
 // The places looked at for the engine library, in order: beside the

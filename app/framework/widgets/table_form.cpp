@@ -2,10 +2,10 @@
 
 #include "framework/errors.h"
 #include "framework/grid_table.h"
+#include "framework/pictures/help_pictures.h"
 #include "framework/widgets/cell_controls.h"
 #include "framework/widgets/column_width.h"
 #include "framework/widgets/information_box.h"
-#include "views/pictures/help_pictures.h"
 #include "framework/widgets/window_fit.h"
 
 #include <QApplication>

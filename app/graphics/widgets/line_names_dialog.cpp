@@ -1,6 +1,6 @@
 #include "graphics/widgets/line_names_dialog.h"
 
-#include "graphics/widgets/curve_palette.h"
+#include "graphics/painters/curve_palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

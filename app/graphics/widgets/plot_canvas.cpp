@@ -2,9 +2,9 @@
 
 #include "framework/number_text.h"
 #include "graphics/graph_plot.h"
-#include "graphics/widgets/curve_palette.h"
-#include "graphics/widgets/legend_box.h"
-#include "graphics/widgets/legend_placement.h"
+#include "graphics/painters/curve_palette.h"
+#include "graphics/painters/legend_box.h"
+#include "graphics/painters/legend_placement.h"
 
 #include <QFontMetrics>
 #include <QListWidget>

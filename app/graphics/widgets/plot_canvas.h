@@ -7,8 +7,8 @@
 // once the user drags it, it keeps the dragged place relative to the plot.
 #pragma once
 
-#include "graphics/widgets/plot_painter.h"
-#include "graphics/widgets/printed_scene.h"
+#include "graphics/painters/plot_painter.h"
+#include "graphics/painters/printed_scene.h"
 
 #include <QPointer>
 #include <QWidget>

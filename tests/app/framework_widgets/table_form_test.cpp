@@ -4,9 +4,9 @@
 #include "framework/float_column.h"
 #include "framework/grid_table.h"
 #include "framework/int_column.h"
+#include "framework/pictures/sketch_widget.h"
 #include "framework/table_column.h"
 #include "message_catcher.h"
-#include "views/pictures/sketch_widget.h"
 #include "qstring_printer.h"
 
 #include <QApplication>

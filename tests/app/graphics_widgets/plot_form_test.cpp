@@ -1,8 +1,8 @@
 #include "graphics/widgets/plot_form.h"
 
 #include "graphics/graph_set.h"
-#include "graphics/widgets/legend_placement.h"
-#include "graphics/widgets/mark_painter.h"
+#include "graphics/painters/legend_placement.h"
+#include "graphics/painters/mark_painter.h"
 #include "graphics/widgets/plot_canvas.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The data windows: values shown in the project's units and written back,
 // and entries outside their range refused.
+#include "framework/pictures/sketch_widget.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
 #include "shell/data_forms.h"
-#include "views/pictures/sketch_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -16,16 +16,16 @@ TEST(DisplayNameTest, DropsTheFolderAndTheOldDefaultExtensionAndCapitalises) {
 TEST(ResultFileNameTest, ReplacesTheExtensionAfterTheLastDotOfTheName) {
     const struct {
         const char* data;
-        const char* extension;
+        run::ResultKind kind;
         const char* result;
     } cases[] = {
-        {"/walls/anchored.rw5d", ".rw5o", "/walls/anchored.rw5o"},
-        {"/walls.v2/B\u00f6schung.rw4d", ".rw5p", "/walls.v2/B\u00f6schung.rw5p"},
-        {"/walls.v2/wall", ".rw5r", "/walls.v2/wall.rw5r"},
-        {"/walls/wall.rw5d ", ".rw5o", "/walls/wall.rw5o"},
+        {"/walls/anchored.rw5d", run::ResultKind::Report, "/walls/anchored.rw5o"},
+        {"/walls.v2/B\u00f6schung.rw4d", run::ResultKind::PlotData, "/walls.v2/B\u00f6schung.rw5p"},
+        {"/walls.v2/wall", run::ResultKind::RunNotes, "/walls.v2/wall.rw5r"},
+        {"/walls/wall.rw5d ", run::ResultKind::Report, "/walls/wall.rw5o"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResultFileName(QString::fromUtf8(c.data), c.extension), QString::fromUtf8(c.result)) << c.data;
+        EXPECT_EQ(ResultFileName(QString::fromUtf8(c.data), c.kind), QString::fromUtf8(c.result)) << c.data;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
+#include "view_fixture.h"
+#include "views/painters/profile_painter.h"
+#include "views/painters/soil_labels.h"
 #include "views/profile_canvas.h"
 #include "views/profile_form.h"
-#include "views/profile_painter.h"
-#include "views/soil_labels.h"
-#include "view_fixture.h"
 
 #include <QApplication>
 #include <QImage>
