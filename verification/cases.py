@@ -10,6 +10,7 @@ pressures and generated p-y curves, whence the 0.5 % on those).
 import os
 
 import closed_forms as cf
+import limit_equilibrium as le
 import soil_criteria as sc
 import surcharge
 from apparent_pressure import Trapezoid
@@ -514,6 +515,38 @@ LE_SOURCE = ("Hand calculation, verification/limit_equilibrium.py: {method}, Ran
              "wall with the generated curves is compared below the tables.")
 
 
+LE_FIXED_EARTH = le.cantilever_fixed_earth(**le.CANTILEVER_WALL)
+FIXED_EARTH_SOURCE = ("Hand calculation, verification/limit_equilibrium.py: fixed-earth-support (full) method for a "
+                      "cantilever wall in sand, Rankine coefficients, factor of safety 1: the wall turns about a "
+                      "pivot; above it the active pressure behind less the passive pressure in front, below it the "
+                      "passive pressure behind less the active pressure in front; force and moment equilibrium "
+                      "give the pivot and the embedment at which the wall just stands. The wall is analysed with "
+                      "rigid-plastic curves of those limits (verification/classical_limits.py, 3 cm elastic "
+                      "range) at two embedments on the 2 cm mesh, within 1 % below and within 1 % above the "
+                      "method's: the deeper one must stand with the method's moment and pivot, the shallower one "
+                      "must not stand. A resistance 2 % off moves the embedment at which it stands by 1.2 %.")
+
+
+def embedment(name, height):
+    return lambda runs: runs[name].wall_length() - height
+
+
+def standing(name):
+    return lambda runs: "stands" if run_state(name)(runs) == "closed" else "does not stand"
+
+
+def pivot_depth(name, below):
+    """Depth below `below` where the deflection first changes sign, linearly interpolated."""
+    def pivot(runs):
+        curve = runs[name].wall("deflection")
+        points = [(z, y) for z, y in zip(curve.depths, curve.values) if z >= below]
+        for (z0, y0), (z1, y1) in zip(points, points[1:]):
+            if (y0 > 0) != (y1 > 0):
+                return z0 + (z1 - z0) * y0 / (y0 - y1) - below
+        raise ValueError(f"{name}: the deflection keeps its sign below {below} m")
+    return pivot
+
+
 def anchor_force(name):
     return lambda runs: abs(runs[name].tieback_horizontal_force(1))
 
@@ -545,6 +578,24 @@ SHEET_PILE_CASES = [
          ] + limit_state_checks("sheet_pile_cantilever_classical", LE_CANTILEVER) + [
              Check("solution with the generated curves, 4.1 m embedment", "", Is("closed"),
                    run_state("sheet_pile_cantilever_sand")),
+         ]),
+    Case("Cantilever sheet pile in sand against fixed earth support",
+         FIXED_EARTH_SOURCE,
+         ["sheet_pile_fixed_earth_deeper", "sheet_pile_fixed_earth_shallower"],
+         [
+             Check("embedment of the deeper wall", "m", Near(LE_FIXED_EARTH["D"], rel=0.01),
+                   embedment("sheet_pile_fixed_earth_deeper", le.CANTILEVER_WALL["height"])),
+             Check("the deeper wall", "", Is("stands"), standing("sheet_pile_fixed_earth_deeper")),
+             Check("embedment of the shallower wall", "m", Near(LE_FIXED_EARTH["D"], rel=0.01),
+                   embedment("sheet_pile_fixed_earth_shallower", le.CANTILEVER_WALL["height"])),
+             Check("the shallower wall", "", Is("does not stand"), standing("sheet_pile_fixed_earth_shallower")),
+             Check("largest moment of the deeper wall", "kN·m/m", Near(LE_FIXED_EARTH["max_moment"], rel=0.01),
+                   largest_moment("sheet_pile_fixed_earth_deeper")),
+             Check("depth of the largest moment (zero shear)", "m", Near(LE_FIXED_EARTH["max_moment_depth"], tol=0.05),
+                   largest_moment_depth("sheet_pile_fixed_earth_deeper")),
+             Check("pivot below the dredge line (deflection changes sign)", "m",
+                   Near(LE_FIXED_EARTH["pivot"], rel=0.01),
+                   pivot_depth("sheet_pile_fixed_earth_deeper", le.CANTILEVER_WALL["height"])),
          ]),
     Case("Anchored sheet pile in sand against limit equilibrium",
          LE_SOURCE.format(method="free-earth-support method (embedment from moment equilibrium about the "
