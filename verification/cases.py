@@ -801,6 +801,40 @@ def largest_imbalance(name):
     return lambda runs: max(max(runs[name].imbalance(k)) for k in range(runs[name].problem_count()))
 
 
+def _control(name):
+    """The CONTROL record of a data file of the equilibrium runs."""
+    for folder in (os.path.join(HERE, "data"), os.path.join(HERE, "..", "examples")):
+        path = os.path.join(folder, name + ".rw5d")
+        if os.path.isfile(path):
+            with open(path, encoding="latin-1") as f:
+                return [int(v) for v in f.read().splitlines()[1].split()]
+    raise FileNotFoundError(name)
+
+
+# The walls whose soil reaction the exported curves rebuild: those with p-y
+# curves, but for the ones the plot data cannot give the parts of.
+def _left_out_because(name):
+    """Why the plot data cannot give the parts of a wall with p-y curves; None when they can."""
+    control = _control(name)
+    if control[4] == 1:
+        return ("the user's earth pressure also acts below the excavation level, and the plot data give it "
+                "to three digits")
+    if control[7] > 1:
+        return "staged: the plot data hold the curves of one stage"
+    if name == "sheet_pile_fixed_earth_shallower":
+        return "does not stand: its last deflections are no solution"
+    return None
+
+
+_WITH_CURVES = [name for name in EQUILIBRIUM_RUNS if _control(name)[5] == 2 or _control(name)[6] > 0]
+PARTS_LEFT_OUT = {name: _left_out_because(name) for name in _WITH_CURVES if _left_out_because(name)}
+PARTS_RUNS = [name for name in _WITH_CURVES if name not in PARTS_LEFT_OUT]
+
+
+def largest_imbalance_from_parts(name):
+    return lambda runs: max(runs[name].imbalance_from_parts())
+
+
 EQUILIBRIUM_CASES = [
     Case("Force and moment equilibrium of every wall",
          "Statics: the net lateral forces on the stations (applied loads, earth and water pressure, soil "
@@ -811,6 +845,21 @@ EQUILIBRIUM_CASES = [
          EQUILIBRIUM_RUNS,
          [Check(f"largest imbalance, {name}", "", Near(0.0, tol=1e-4), largest_imbalance(name))
           for name in EQUILIBRIUM_RUNS]),
+    Case("Equilibrium of the wall from its parts",
+         "Statics, with the soil reaction rebuilt apart from the rest (verification/soil_reaction.py): at "
+         "every station, the p-y curve the engine gives it (a curve alone at its own station; interpolating "
+         "curves shared in proportion over the stations between them, the end stations of each span half; "
+         "at the excavation level of a generated earth pressure the curves' stiffness only), each curve read "
+         "by linear interpolation at the computed deflection. The other parts are the station loads of the "
+         "plot data (earth and water pressure, tiebacks and applied loads): the net reaction of the stations "
+         "down to the excavation level less the soil's share there. Force and moment imbalance as in the case "
+         "above, to 1e-4; the soil reaction 2 % off gives 2e-3 and more. A generated curve's depth is printed "
+         "to two decimals: where it lies within 5 mm of the middle between two stations, both stations are "
+         "tried and the better balance counts. Left out: "
+         + "; ".join(f"`{name}` ({why})" for name, why in sorted(PARTS_LEFT_OUT.items())) + ".",
+         PARTS_RUNS,
+         [Check(f"largest imbalance, {name}", "", Near(0.0, tol=1e-4), largest_imbalance_from_parts(name))
+          for name in PARTS_RUNS]),
 ]
 
 # Sections of the verification document, in order: heading, introduction, cases.
