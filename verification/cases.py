@@ -815,11 +815,7 @@ def _control(name):
 # curves, but for the ones the plot data cannot give the parts of.
 def _left_out_because(name):
     """Why the plot data cannot give the parts of a wall with p-y curves; None when they can."""
-    control = _control(name)
-    if control[4] == 1:
-        return ("the user's earth pressure also acts below the excavation level, and the plot data give it "
-                "to three digits")
-    if control[7] > 1:
+    if _control(name)[7] > 1:
         return "staged: the plot data hold the curves of one stage"
     if name == "sheet_pile_fixed_earth_shallower":
         return "does not stand: its last deflections are no solution"
@@ -852,8 +848,10 @@ EQUILIBRIUM_CASES = [
          "at the excavation level of a generated earth pressure the curves' stiffness only), each curve read "
          "by linear interpolation at the computed deflection. The other parts are the station loads of the "
          "plot data (earth and water pressure, tiebacks and applied loads): the net reaction of the stations "
-         "down to the excavation level less the soil's share there. Force and moment imbalance as in the case "
-         "above, to 1e-4; the soil reaction 2 % off gives 2e-3 and more. A generated curve's depth is printed "
+         "down to the excavation level less the soil's share there, and below it an earth pressure the data file "
+         "gives point by point, spread over the stations as the engine spreads it "
+         "(verification/user_earth_pressure.py). Force and moment imbalance of a run's first problem as in the "
+         "case above, to 1e-4; the soil reaction 2 % off gives 6e-4 and more. A generated curve's depth is printed "
          "to two decimals: where it lies within 5 mm of the middle between two stations, both stations are "
          "tried and the better balance counts. Left out: "
          + "; ".join(f"`{name}` ({why})" for name, why in sorted(PARTS_LEFT_OUT.items())) + ".",

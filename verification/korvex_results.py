@@ -12,6 +12,7 @@ import math
 import os
 import re
 
+import user_earth_pressure
 from soil_reaction import SoilReaction, StationCurve
 
 
@@ -121,6 +122,20 @@ class RunOutput:
         wall = self._record(2)
         return int(wall[0]) * float(wall[1])
 
+    def user_earth_pressure_loads(self):
+        """{station: load} of the earth pressure the data file gives point by
+        point (none when it is generated or absent)."""
+        control, wall = self._record(1), self._record(2)
+        if int(control[4]) != 1:
+            return {}
+        with open(self.data_path, encoding="latin-1") as f:
+            lines = f.read().splitlines()
+        first = self.py_curves()[0]
+        step = self.wall("deflection").depths[1] - self.wall("deflection").depths[0]
+        header = [str(nearest_station(first.depth, step)), str(len(first.points))]
+        first_line = next(k for k, line in enumerate(lines) if k > 2 and line.split()[:2] == header)
+        return user_earth_pressure.station_loads(user_earth_pressure.distribution(lines, first_line), float(wall[1]))
+
     def problem_count(self):
         """Problems of the run: the stages, or the short-term and long-term problems."""
         header, _ = self._csv_rows(self.WALL_GRAPHS["reaction"])
@@ -187,7 +202,9 @@ class RunOutput:
         wall = self._record(2)
         excavation = nearest_station(float(wall[4]), float(wall[1]))
         reaction = self.wall("reaction")
-        loads = [value - soil.get(i, 0.0) if i <= excavation else 0.0 for i, value in enumerate(reaction.values)]
+        below = self.user_earth_pressure_loads()
+        loads = [value - soil.get(i, 0.0) if i <= excavation else below.get(i, 0.0)
+                 for i, value in enumerate(reaction.values)]
         return self._balance(loads + list(soil.values()), reaction.depths + [reaction.depths[i] for i in soil])
 
     def _moment_scale(self):
