@@ -10,6 +10,7 @@ pressures and generated p-y curves, whence the 0.5 % on those).
 import os
 
 import closed_forms as cf
+import limit_equilibrium as le
 import soil_criteria as sc
 import surcharge
 from apparent_pressure import Trapezoid
@@ -514,6 +515,38 @@ LE_SOURCE = ("Hand calculation, verification/limit_equilibrium.py: {method}, Ran
              "wall with the generated curves is compared below the tables.")
 
 
+LE_FIXED_EARTH = le.cantilever_fixed_earth(**le.CANTILEVER_WALL)
+FIXED_EARTH_SOURCE = ("Hand calculation, verification/limit_equilibrium.py: fixed-earth-support (full) method for a "
+                      "cantilever wall in sand, Rankine coefficients, factor of safety 1: the wall turns about a "
+                      "pivot; above it the active pressure behind less the passive pressure in front, below it the "
+                      "passive pressure behind less the active pressure in front; force and moment equilibrium "
+                      "give the pivot and the embedment at which the wall just stands. The wall is analysed with "
+                      "rigid-plastic curves of those limits (verification/classical_limits.py, 3 cm elastic "
+                      "range) at two embedments on the 2 cm mesh, within 1 % below and within 1 % above the "
+                      "method's: the deeper one must stand with the method's moment and pivot, the shallower one "
+                      "must not stand. A resistance 2 % off moves the embedment at which it stands by 1.2 %.")
+
+
+def embedment(name, height):
+    return lambda runs: runs[name].wall_length() - height
+
+
+def standing(name):
+    return lambda runs: "stands" if run_state(name)(runs) == "closed" else "does not stand"
+
+
+def pivot_depth(name, below):
+    """Depth below `below` where the deflection first changes sign, linearly interpolated."""
+    def pivot(runs):
+        curve = runs[name].wall("deflection")
+        points = [(z, y) for z, y in zip(curve.depths, curve.values) if z >= below]
+        for (z0, y0), (z1, y1) in zip(points, points[1:]):
+            if (y0 > 0) != (y1 > 0):
+                return z0 + (z1 - z0) * y0 / (y0 - y1) - below
+        raise ValueError(f"{name}: the deflection keeps its sign below {below} m")
+    return pivot
+
+
 def anchor_force(name):
     return lambda runs: abs(runs[name].tieback_horizontal_force(1))
 
@@ -545,6 +578,24 @@ SHEET_PILE_CASES = [
          ] + limit_state_checks("sheet_pile_cantilever_classical", LE_CANTILEVER) + [
              Check("solution with the generated curves, 4.1 m embedment", "", Is("closed"),
                    run_state("sheet_pile_cantilever_sand")),
+         ]),
+    Case("Cantilever sheet pile in sand against fixed earth support",
+         FIXED_EARTH_SOURCE,
+         ["sheet_pile_fixed_earth_deeper", "sheet_pile_fixed_earth_shallower"],
+         [
+             Check("embedment of the deeper wall", "m", Near(LE_FIXED_EARTH["D"], rel=0.01),
+                   embedment("sheet_pile_fixed_earth_deeper", le.CANTILEVER_WALL["height"])),
+             Check("the deeper wall", "", Is("stands"), standing("sheet_pile_fixed_earth_deeper")),
+             Check("embedment of the shallower wall", "m", Near(LE_FIXED_EARTH["D"], rel=0.01),
+                   embedment("sheet_pile_fixed_earth_shallower", le.CANTILEVER_WALL["height"])),
+             Check("the shallower wall", "", Is("does not stand"), standing("sheet_pile_fixed_earth_shallower")),
+             Check("largest moment of the deeper wall", "kN·m/m", Near(LE_FIXED_EARTH["max_moment"], rel=0.01),
+                   largest_moment("sheet_pile_fixed_earth_deeper")),
+             Check("depth of the largest moment (zero shear)", "m", Near(LE_FIXED_EARTH["max_moment_depth"], tol=0.05),
+                   largest_moment_depth("sheet_pile_fixed_earth_deeper")),
+             Check("pivot below the dredge line (deflection changes sign)", "m",
+                   Near(LE_FIXED_EARTH["pivot"], rel=0.01),
+                   pivot_depth("sheet_pile_fixed_earth_deeper", le.CANTILEVER_WALL["height"])),
          ]),
     Case("Anchored sheet pile in sand against limit equilibrium",
          LE_SOURCE.format(method="free-earth-support method (embedment from moment equilibrium about the "
@@ -750,6 +801,36 @@ def largest_imbalance(name):
     return lambda runs: max(max(runs[name].imbalance(k)) for k in range(runs[name].problem_count()))
 
 
+def _control(name):
+    """The CONTROL record of a data file of the equilibrium runs."""
+    for folder in (os.path.join(HERE, "data"), os.path.join(HERE, "..", "examples")):
+        path = os.path.join(folder, name + ".rw5d")
+        if os.path.isfile(path):
+            with open(path, encoding="latin-1") as f:
+                return [int(v) for v in f.read().splitlines()[1].split()]
+    raise FileNotFoundError(name)
+
+
+# The walls whose soil reaction the exported curves rebuild: those with p-y
+# curves, but for the ones the plot data cannot give the parts of.
+def _left_out_because(name):
+    """Why the plot data cannot give the parts of a wall with p-y curves; None when they can."""
+    if _control(name)[7] > 1:
+        return "staged: the plot data hold the curves of one stage"
+    if name == "sheet_pile_fixed_earth_shallower":
+        return "does not stand: its last deflections are no solution"
+    return None
+
+
+_WITH_CURVES = [name for name in EQUILIBRIUM_RUNS if _control(name)[5] == 2 or _control(name)[6] > 0]
+PARTS_LEFT_OUT = {name: _left_out_because(name) for name in _WITH_CURVES if _left_out_because(name)}
+PARTS_RUNS = [name for name in _WITH_CURVES if name not in PARTS_LEFT_OUT]
+
+
+def largest_imbalance_from_parts(name):
+    return lambda runs: max(runs[name].imbalance_from_parts())
+
+
 EQUILIBRIUM_CASES = [
     Case("Force and moment equilibrium of every wall",
          "Statics: the net lateral forces on the stations (applied loads, earth and water pressure, soil "
@@ -760,6 +841,23 @@ EQUILIBRIUM_CASES = [
          EQUILIBRIUM_RUNS,
          [Check(f"largest imbalance, {name}", "", Near(0.0, tol=1e-4), largest_imbalance(name))
           for name in EQUILIBRIUM_RUNS]),
+    Case("Equilibrium of the wall from its parts",
+         "Statics, with the soil reaction rebuilt apart from the rest (verification/soil_reaction.py): at "
+         "every station, the p-y curve the engine gives it (a curve alone at its own station; interpolating "
+         "curves shared in proportion over the stations between them, the end stations of each span half; "
+         "at the excavation level of a generated earth pressure the curves' stiffness only), each curve read "
+         "by linear interpolation at the computed deflection. The other parts are the station loads of the "
+         "plot data (earth and water pressure, tiebacks and applied loads): the net reaction of the stations "
+         "down to the excavation level less the soil's share there, and below it an earth pressure the data file "
+         "gives point by point, spread over the stations as the engine spreads it "
+         "(verification/user_earth_pressure.py). Force and moment imbalance of a run's first problem as in the "
+         "case above, to 1e-4; the soil reaction 2 % off gives 6e-4 and more. A generated curve's depth is printed "
+         "to two decimals: where it lies within 5 mm of the middle between two stations, both stations are "
+         "tried and the better balance counts. Left out: "
+         + "; ".join(f"`{name}` ({why})" for name, why in sorted(PARTS_LEFT_OUT.items())) + ".",
+         PARTS_RUNS,
+         [Check(f"largest imbalance, {name}", "", Near(0.0, tol=1e-4), largest_imbalance_from_parts(name))
+          for name in PARTS_RUNS]),
 ]
 
 # Sections of the verification document, in order: heading, introduction, cases.

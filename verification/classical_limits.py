@@ -14,10 +14,17 @@ the net pressure is the passive pressure behind the wall less the active
 pressure in front of it. Once the wall has moved the elastic range, the
 resistance is the full limit value, as limit equilibrium assumes.
 
-Run it to write the data files verification/data/sheet_pile_*_classical.rw5d:
+The cantilever is also written at the embedment of the fixed-earth-support
+method, once just deeper (it must stand) and once just shallower (it must
+not): a finer mesh and curves at every tenth station, interpolated between,
+bring both embedments within 1 % of the method's.
+
+Run it to write the data files verification/data/sheet_pile_*_classical.rw5d
+and sheet_pile_fixed_earth_*.rw5d:
     python3 verification/classical_limits.py
 """
 
+import math
 import os
 
 import limit_equilibrium as le
@@ -39,29 +46,57 @@ ANCHORED = dict(le.ANCHORED_WALL, ei=100000.0,
                       "embedment, rigid-plastic curves of the Rankine limits")
 
 
+# Fixed earth support: 2 cm increments put a station within 1 % above and
+# within 1 % below the embedment at which the wall just stands.
+FIXED_EARTH_DX = 0.02
+FIXED_EARTH_CURVE_STEP = 10
+# Half a percent from the limit the wall stands only after turning far enough
+# that the stations near its pivot, within the elastic range, resist little:
+# its head moves about 1.3 m, so curves and allowed deflection reach 3 m.
+FIXED_EARTH_REACH = 3.0
+FIXED_EARTH_TITLE = ("Cantilever sheet pile, 4 m of dry sand phi 32, {embedment:.2f} m embedment "
+                     "({side} the fixed-earth-support depth), rigid-plastic curves of the Rankine limits")
+
+
+def fixed_earth_embedments():
+    """(Embedment just deeper, embedment just shallower) than the fixed-earth depth, on stations."""
+    d = le.cantilever_fixed_earth(**le.CANTILEVER_WALL)["D"]
+    steps = d / FIXED_EARTH_DX
+    return FIXED_EARTH_DX * math.floor(1.01 * steps), FIXED_EARTH_DX * math.ceil(0.99 * steps)
+
+
+def fixed_earth_wall(embedment, side):
+    return dict(CANTILEVER, embedment=embedment, title=FIXED_EARTH_TITLE.format(embedment=embedment, side=side))
+
+
 def anchored_embedment():
     d = le.anchored_free_earth(**le.ANCHORED_WALL)["D"]
     return DX * int(d / DX + 0.999999)
 
 
-def curve(depth_below_dredge, height, gamma, phi_deg):
+def curve(depth_below_dredge, height, gamma, phi_deg, far=FAR):
     """Points (y, p) of one station, p with the sign of a load on the wall."""
     ka, kp = rankine_ka(phi_deg), rankine_kp(phi_deg)
     d = depth_below_dredge
     toward_excavation = gamma * (ka * (height + d) - kp * d)
     toward_backfill = gamma * (kp * (height + d) - ka * d)
-    return [(-FAR, toward_backfill), (-ELASTIC_RANGE, toward_backfill),
-            (ELASTIC_RANGE, toward_excavation), (FAR, toward_excavation)]
+    return [(-far, toward_backfill), (-ELASTIC_RANGE, toward_backfill),
+            (ELASTIC_RANGE, toward_excavation), (far, toward_excavation)]
 
 
-def data_file(wall, embedment, tieback=None):
+def curve_stations(first, last, step):
+    """Stations with a curve: every step-th from the dredge line, and the tip."""
+    return sorted(set(range(first, last + 1, step)) | {last})
+
+
+def data_file(wall, embedment, tieback=None, dx=DX, curve_step=1, far=FAR):
     h, gamma, phi = wall["height"], wall["gamma"], wall["phi_deg"]
-    ni = round((h + embedment) / DX)
-    first = round(h / DX)
-    stations = range(first, ni + 1)
+    ni = round((h + embedment) / dx)
+    first = round(h / dx)
+    stations = curve_stations(first, ni, curve_step)
     lines = [wall["title"],
              f"2 0\t1\t0\t2\t0 {len(stations)} 1 0 {1 if tieback else 0}",
-             f"{ni} {DX}\t1\t1E-6\t{h:g}\t1",
+             f"{ni} {dx:g}\t{far:g}\t1E-6\t{h:g}\t1",
              f"0\t{ni}\t1\t{wall['ei']:g}",
              "0", "0"]
     if tieback:
@@ -69,7 +104,7 @@ def data_file(wall, embedment, tieback=None):
     lines += [f"{h:g}\t1\t1\t30\t30\t1\t1\t0", "0\t0\t0\t0\t0\t0", "0", "1",
               "4 30 ", f"{gamma:g} 0.0  {phi:g} 0.0  24400 0 ", f"{gamma:g} 0.0  {phi:g} 0.0  24400 0 "]
     for station in stations:
-        points = curve(station * DX - h, h, gamma, phi)
+        points = curve(station * dx - h, h, gamma, phi, far)
         lines.append(f"{station}\t{len(points)}\t1\t1")
         lines += [f"{y:g}\t{p:.6g}" for y, p in points]
     lines.append("0")
@@ -78,7 +113,12 @@ def data_file(wall, embedment, tieback=None):
 
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+    deeper, shallower = fixed_earth_embedments()
+    fine = dict(dx=FIXED_EARTH_DX, curve_step=FIXED_EARTH_CURVE_STEP, far=FIXED_EARTH_REACH)
     files = {
+        "sheet_pile_fixed_earth_deeper.rw5d": data_file(fixed_earth_wall(deeper, "just below"), deeper, **fine),
+        "sheet_pile_fixed_earth_shallower.rw5d": data_file(fixed_earth_wall(shallower, "just above"), shallower,
+                                                            **fine),
         "sheet_pile_cantilever_classical.rw5d": data_file(CANTILEVER, CANTILEVER["embedment"]),
         "sheet_pile_anchored_classical.rw5d": data_file(ANCHORED, anchored_embedment(),
                                                         tieback=f"{ANCHORED['anchor_depth']:g}\t0.001\t2E8\t8\t0\t2\t0"),

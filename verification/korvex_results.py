@@ -7,8 +7,18 @@ three for the earth pressure and the generated p-y curves.
 """
 
 import csv
+import itertools
+import math
 import os
 import re
+
+import user_earth_pressure
+from soil_reaction import SoilReaction, StationCurve
+
+
+def nearest_station(depth, dx):
+    """The station nearest a depth, halves away from zero as the engine rounds."""
+    return int(math.copysign(math.floor(abs(depth / dx) + 0.5), depth))
 
 
 class MissingResult(Exception):
@@ -102,11 +112,29 @@ class RunOutput:
             self._wall[quantity, problem] = WallCurve([_floats(r[columns]) for r in rows])
         return self._wall[quantity, problem]
 
+    def _record(self, line):
+        """Fields of a line of the data file (the second is CONTROL, the third WALL)."""
+        with open(self.data_path, encoding="latin-1") as f:
+            return f.read().splitlines()[line].split()
+
     def wall_length(self):
         """Number of increments times their length, as the data file's WALL record holds them."""
-        with open(self.data_path, encoding="latin-1") as f:
-            wall = f.read().splitlines()[2].split()
+        wall = self._record(2)
         return int(wall[0]) * float(wall[1])
+
+    def user_earth_pressure_loads(self):
+        """{station: load} of the earth pressure the data file gives point by
+        point (none when it is generated or absent)."""
+        control, wall = self._record(1), self._record(2)
+        if int(control[4]) != 1:
+            return {}
+        with open(self.data_path, encoding="latin-1") as f:
+            lines = f.read().splitlines()
+        first = self.py_curves()[0]
+        step = self.wall("deflection").depths[1] - self.wall("deflection").depths[0]
+        header = [str(nearest_station(first.depth, step)), str(len(first.points))]
+        first_line = next(k for k, line in enumerate(lines) if k > 2 and line.split()[:2] == header)
+        return user_earth_pressure.station_loads(user_earth_pressure.distribution(lines, first_line), float(wall[1]))
 
     def problem_count(self):
         """Problems of the run: the stages, or the short-term and long-term problems."""
@@ -119,13 +147,65 @@ class RunOutput:
         resistance, springs, tiebacks and supports together), and their moment
         about the tip less the couples at the two ends (the moments there), each
         as a fraction of the sum of magnitudes."""
-        reaction, moment = self.wall("reaction", problem), self.wall("moment", problem)
-        tip = reaction.depths[-1]  # the graphs hold the stations from the head to the tip
-        forces = reaction.values
-        moments = [value * (tip - depth) for value, depth in zip(reaction.values, reaction.depths)]
+        reaction = self.wall("reaction", problem)
+        return self._balance(reaction.values, reaction.depths, problem)
+
+    def _balance(self, forces, depths, problem=0):
+        """(Force, moment) imbalance of lateral forces at depths, the moment
+        about the tip less the couples at the two ends."""
+        tip = self.wall("reaction", problem).depths[-1]  # the graphs hold the stations from the head to the tip
+        moment = self.wall("moment", problem)
+        moments = [force * (tip - depth) for force, depth in zip(forces, depths)]
         couples = (moment.values[-1] - moment.values[0]) * self._moment_scale()
         return (abs(sum(forces)) / sum(abs(f) for f in forces),
                 abs(sum(moments) - couples) / (sum(abs(m) for m in moments) + abs(couples)))
+
+    def soil_reactions(self):
+        """The soil's force on each station (station: force, in the reaction
+        graph's units), rebuilt from the exported p-y curves at the computed
+        deflections, for every station layout the curves' depths allow.
+
+        A generated curve's depth is printed to two decimals: where it lies
+        within 5 mm of the middle between two stations, either may be its own,
+        and each is tried."""
+        control, wall = self._record(1), self._record(2)
+        generated_earth_pressure = int(control[4]) in (2, 3)
+        generated_curves, user_count = int(control[5]) == 2, int(control[6])
+        ni, dx, free_height = int(wall[0]), float(wall[1]), float(wall[4])
+        deflection = self.wall("deflection")
+        step = deflection.depths[1] - deflection.depths[0]  # dx in the graphs' depth unit
+        choices = []
+        for k, curve in enumerate(self.py_curves()):
+            generated = generated_curves and k >= user_count
+            station = nearest_station(curve.depth, step)
+            stations = [station]
+            if generated and abs(abs(curve.depth / step) % 1.0 - 0.5) * step <= 0.005:
+                stations = [math.floor(curve.depth / step), math.ceil(curve.depth / step)]
+            interpolates = generated or (not generated_curves and station * dx >= free_height - 1e-6 * dx)
+            points = [(y, p * dx) for y, p in curve.points]
+            choices.append([StationCurve(i, points, interpolates) for i in stations])
+        excavation = nearest_station(free_height, dx) if generated_earth_pressure else -1
+        for curves in itertools.product(*choices):
+            yield SoilReaction(curves, deflection.values, ni, excavation).forces
+
+    def imbalance_from_parts(self):
+        """Force and moment equilibrium of the wall from its parts: the soil
+        reaction rebuilt from the curves, and the station loads (earth and water
+        pressure, tiebacks, applied loads) of the plot data: the net reaction of
+        the stations down to the excavation level less the soil's share there.
+        Below that level the rebuilt soil reaction stands alone. Each imbalance
+        as a fraction of the sum of magnitudes, as imbalance() gives it; of the
+        station layouts the curves allow, the one that balances best."""
+        return min((self._imbalance_with(soil) for soil in self.soil_reactions()), key=max)
+
+    def _imbalance_with(self, soil):
+        wall = self._record(2)
+        excavation = nearest_station(float(wall[4]), float(wall[1]))
+        reaction = self.wall("reaction")
+        below = self.user_earth_pressure_loads()
+        loads = [value - soil.get(i, 0.0) if i <= excavation else below.get(i, 0.0)
+                 for i, value in enumerate(reaction.values)]
+        return self._balance(loads + list(soil.values()), reaction.depths + [reaction.depths[i] for i in soil])
 
     def _moment_scale(self):
         """Moment graph unit in units of the reaction graph's force times its depth:

@@ -8,6 +8,12 @@ coefficients and the full passive resistance (factor of safety 1 on Kp):
   depth D0 below the dredge line; the net passive pressure below O is a
   concentrated force at O, so moment equilibrium about O of the net pressures
   above it fixes D0, and the embedment is D = 1.2 D0.
+* cantilever wall, fixed earth support (the full method): the wall rotates
+  about a pivot at d0 below the dredge line; above it the net pressure is the
+  active pressure behind less the passive pressure in front, below it the
+  passive pressure behind less the active pressure in front. Force and
+  moment equilibrium fix d0 and the embedment D at which the wall just
+  stands.
 * anchored wall, free earth support: the toe is free to rotate and move, the
   net passive pressure acts over the whole embedment; moment equilibrium
   about the anchor fixes the embedment, horizontal equilibrium the anchor
@@ -84,6 +90,15 @@ class NetPressure:
         return m
 
 
+def linear_pressure_load(p0, gradient, top, bottom, about):
+    """Resultant of the pressure p0 + gradient z from depth top to depth bottom,
+    and its moment about the depth `about` (positive when it acts above it)."""
+    length, squares, cubes = bottom - top, bottom ** 2 - top ** 2, bottom ** 3 - top ** 3
+    force = p0 * length + 0.5 * gradient * squares
+    moment = p0 * about * length + 0.5 * (gradient * about - p0) * squares - gradient * cubes / 3.0
+    return force, moment
+
+
 def cantilever(height, gamma, phi_deg):
     net = NetPressure(height, gamma, phi_deg)
     # D0: moment of the net pressures about O vanishes
@@ -96,6 +111,28 @@ def cantilever(height, gamma, phi_deg):
         "active_resultant": 0.5 * gamma * net.ka * height ** 2,
         "D0": d0, "D": 1.2 * d0,
         "max_moment": net.moment(zs), "max_moment_depth": zs,
+    }
+
+
+def cantilever_fixed_earth(height, gamma, phi_deg):
+    net = NetPressure(height, gamma, phi_deg)
+
+    def resultant_about_tip(embedment, pivot):
+        tip = height + embedment
+        force, moment = net.force_and_moment(height + pivot, tip)
+        # below the pivot: Kp gamma z behind less Ka gamma (z - H) in front
+        below = linear_pressure_load(gamma * net.ka * height, net.net_gradient, height + pivot, tip, tip)
+        return force + below[0], moment + below[1]
+
+    def pivot(embedment):
+        return bisect(lambda d0: resultant_about_tip(embedment, d0)[0], net.zero_pressure_depth, embedment)
+
+    d = bisect(lambda e: resultant_about_tip(e, pivot(e))[1], net.zero_pressure_depth * 1.01, 10.0 * height)
+    simplified = cantilever(height, gamma, phi_deg)
+    return {
+        "Ka": net.ka, "Kp": net.kp,
+        "D": d, "pivot": pivot(d),
+        "max_moment": simplified["max_moment"], "max_moment_depth": simplified["max_moment_depth"],
     }
 
 
@@ -115,6 +152,7 @@ def anchored_free_earth(height, gamma, phi_deg, anchor_depth):
 
 def main():
     for title, result in (("Cantilever sheet pile, simplified method", cantilever(**CANTILEVER_WALL)),
+                          ("Cantilever sheet pile, fixed earth support", cantilever_fixed_earth(**CANTILEVER_WALL)),
                           ("Anchored sheet pile, free earth support", anchored_free_earth(**ANCHORED_WALL))):
         print(title)
         for key, value in result.items():

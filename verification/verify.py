@@ -54,12 +54,19 @@ def evaluate(case, runs):
     return [(check,) + check.evaluate(runs) for check in case.checks]
 
 
+def data_path(name):
+    """Where a case's data file lives: verification/data, or examples for a shipped example."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    shipped = os.path.isfile(os.path.join(here, "..", "examples", name + ".rw5d"))
+    return f"examples/{name}.rw5d" if shipped else f"verification/data/{name}.rw5d"
+
+
 def case_markdown(case, results):
     lines = [f"### {case.title}", ""]
     if case.corrects:
         lines += [f"Fault guarded against: {case.corrects}.", ""]
     lines += [f"Source: {case.source}", "",
-              "Data: " + ", ".join(f"`verification/data/{f}.rw5d`" for f in case.files), "",
+              "Data: " + ", ".join(f"`{data_path(f)}`" for f in case.files), "",
               "| Quantity | Unit | Expected | Computed | Difference | Tolerance | Pass |",
               "|---|---|---:|---:|---:|---:|:---:|"]
     for check, computed, difference, passed in results:
