@@ -13,10 +13,13 @@ struct TReportTieback {
     int Number = 0;
     long double Depth = 0;
     long double Force = 0;
+    bool Readable() const { return Depth == Depth && Force == Force; }
 };
 
 // One entry per problem of the report; a missing or unreadable report
-// gives none, as tieback forces only annotate the graphs.
+// gives none, as tieback forces only annotate the graphs. A row whose depth
+// or force is no number has NaN there: a summary of the run must not pass
+// over it.
 std::vector<std::vector<TReportTieback>> ReadTiebackResults(const QString& reportFileName);
 
 }  // namespace korvex::app

@@ -24,6 +24,14 @@ for example in "$examples"/*.rw5d; do
     ls "$work/csv"/*.csv >/dev/null 2>&1 || fail "results $name wrote no CSV file"
 done
 
+# A long-term section with a wall stiffness of its own keeps it through
+# upgrade, and the short-term analysis keeps the short-term one.
+sed -z 's/\(.*\)3\.19E9/\16.38E9/' "$examples/cantilever_short_long_term_english.rw5d" >"$work/own_long_term.rw5d"
+[ "$(grep -c 3.19E9 "$work/own_long_term.rw5d")" = 1 ] || fail "the test did not give the long-term section its own stiffness"
+"$korvex" upgrade "$work/own_long_term.rw5d" -o "$work/own_upgraded.rw5d" >/dev/null || fail "upgrade of own long-term section"
+cmp -s "$work/own_long_term.rw5d" "$work/own_upgraded.rw5d" ||
+    fail "upgrade changed a long-term section with its own stiffness: $(diff -a "$work/own_long_term.rw5d" "$work/own_upgraded.rw5d")"
+
 # The summary of a run, word for word: an English run (its values read back
 # from the graphs' ft and kips), a staged SI run with a tieback, and a wall
 # without loads, whose largest values are all zero at the top.
