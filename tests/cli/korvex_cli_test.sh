@@ -109,21 +109,33 @@ status=$?
 [ $status -eq 2 ] || fail "a data error exits with $status, not 2"
 grep -q "NUMBER OF INCREMENTS 500 OUTSIDE 1 TO 407" "$work/broken.out" || fail "the data error is not printed"
 
-# Twenty sand layers that the earth-pressure generation must subdivide
-# overflow its layer table: the run stops there, which is a data error too.
-{
+# A project of N sand layers.
+sand_layers() {
   printf 'Overflow\r\n2 0 1 0 2 0 0 1 0 0\r\n70 0.2 0.5 1E-6 9 2\r\n0 70 1 60000\r\n0\r\n0\r\n'
-  printf '9 2 0.6 4.5 30 1 1 0\r\n0 0 0 0 0 0\r\n0\r\n20\r\n'
-  for k in $(seq 1 20); do
+  printf '9 2 0.6 4.5 30 1 1 0\r\n0 0 0 0 0 0\r\n0\r\n%s\r\n' "$1"
+  for k in $(seq 1 "$1"); do
     printf '4 %s\r\n19 0 30 0 0 0\r\n19 0 30 0 0 0\r\n' "$(awk "BEGIN { print 0.7 * $k }")"
   done
   printf '0\r\n'
-} >"$work/overflow.rw5d"
+}
+
+# Twenty sand layers that the earth-pressure generation must subdivide
+# overflow its layer table: the run stops there, which is a data error too.
+sand_layers 20 >"$work/overflow.rw5d"
 "$korvex" run "$work/overflow.rw5d" >"$work/overflow.out" 2>/dev/null
 status=$?
 [ $status -eq 2 ] || fail "a run stopped by the layer overflow exits with $status, not 2"
 grep -q "data error: EXECUTION HAS BEEN TERMINATED BECAUSE SUBDIVISION OF A LAYER HAS LED TO CREATION OF MORE THAN 20 LAYERS." \
     "$work/overflow.out" || fail "the layer overflow is not printed: $(cat "$work/overflow.out")"
+
+# Beyond the engine's tables: check refuses what the engine refuses.
+sand_layers 21 >"$work/layers21.rw5d"
+"$korvex" run "$work/layers21.rw5d" >"$work/layers21.out" 2>&1
+[ $? -eq 2 ] || fail "the engine does not refuse 21 layers: $(cat "$work/layers21.out")"
+grep -q "MORE THAN 20 LAYERS" "$work/layers21.out" || fail "the refusal of 21 layers names no table: $(cat "$work/layers21.out")"
+"$korvex" check "$work/layers21.rw5d" >"$work/layers21.out" 2>&1
+[ $? -eq 1 ] || fail "check calls 21 layers ready to run: $(cat "$work/layers21.out")"
+grep -q "21 rows, more than the 20" "$work/layers21.out" || fail "check does not name the layer limit: $(cat "$work/layers21.out")"
 
 "$korvex" run "$work/missing.rw5d" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a missing data file does not exit with 1"

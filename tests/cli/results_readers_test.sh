@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # What the readers of a run's results make of it: numbers that the fixed
 # format writes without their E, forces it cannot print, results older than
-# the project, data errors quoting unprintable bytes, and projects beyond the
-# engine's tables, which `check` must refuse as the engine does.
+# the project, and data errors quoting unprintable bytes.
 set -u
 korvex=$1
 examples=$2
@@ -65,21 +64,5 @@ status=$?
 [ $status -eq 2 ] || fail "a NUL byte in a value exits with $status, not 2"
 grep -aq "data error: ERROR -- INVALID VALUE '1\\\\x000' IN SECTION (LINE 4)" "$out" ||
     fail "a NUL byte cuts the data error short: $(cat -v "$out")"
-
-# --- beyond the engine's tables: check refuses what the engine refuses ---------
-{
-  printf 'Capacity\r\n2 0 1 0 2 0 0 1 0 0\r\n70 0.2 0.5 1E-6 9 2\r\n0 70 1 60000\r\n0\r\n0\r\n'
-  printf '9 2 0.6 4.5 30 1 1 0\r\n0 0 0 0 0 0\r\n0\r\n21\r\n'
-  for k in $(seq 1 21); do
-    printf '4 %s\r\n19 0 30 0 0 0\r\n19 0 30 0 0 0\r\n' "$(awk "BEGIN { print 0.7 * $k }")"
-  done
-  printf '0\r\n'
-} >"$work/layers21.rw5d"
-"$korvex" run "$work/layers21.rw5d" >"$out" 2>&1
-[ $? -eq 2 ] || fail "the engine does not refuse 21 layers: $(cat "$out")"
-grep -q "MORE THAN 20 LAYERS" "$out" || fail "the engine's refusal of 21 layers names no table: $(cat "$out")"
-"$korvex" check "$work/layers21.rw5d" >"$out" 2>&1
-[ $? -eq 1 ] || fail "check calls 21 layers ready to run: $(cat "$out")"
-grep -q "21 rows, more than the 20" "$out" || fail "check does not name the layer limit: $(cat "$out")"
 
 finish_checks "korvex results-reader checks"
