@@ -7,6 +7,8 @@
 #include "results_command.h"
 #endif
 
+#include "run/interrupt_cleanup.h"
+
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -88,8 +90,11 @@ int main(int argc, char** argv) {
         std::cout << kHelp;
         return args.empty() ? 1 : 0;
     }
-    if (args[0] == "run") return korvex::cli::runCommand({args.begin() + 1, args.end()});
     if (args[0] == "study") return korvex::cli::studyCommand({args.begin() + 1, args.end()});
+    // Ctrl+C or kill in the middle of a command leaves no run folder and no
+    // half-written file behind. (The study hands signals to its own program.)
+    korvex::run::removeMarkedPathsOnSignals();
+    if (args[0] == "run") return korvex::cli::runCommand({args.begin() + 1, args.end()});
 #ifdef KORVEX_WITH_PROJECT_MODEL
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "results") return korvex::cli::resultsCommand(rest);

@@ -6,14 +6,13 @@
 #include "project/private_stage_files.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "qt_file_names.h"
+#include "results_beside.h"
 #include "report/analysed_project.h"
 #include "report/calculation_report.h"
 #include "run/file_replacement.h"
 #include "run/result_files.h"
 #include "terminal_text.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QHashFunctions>
 #include <cctype>
@@ -84,16 +83,10 @@ std::unique_ptr<QGuiApplication> headlessApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-app::TRunFiles runFiles(QtFileNames& names, const std::string& project) {
-    const auto reach = [&](run::ResultKind kind) { return names.reach(run::resultFile(project, kind).string()); };
-    return {names.reach(project), reach(run::ResultKind::Report), reach(run::ResultKind::PlotData),
-            QFile::decodeName(QByteArray::fromStdString(project))};
-}
-
 // Reads the project and makes its report; the message of what failed.
 app::TCalculationReport makeReport(const ReportArguments& arguments) {
     QtFileNames names;
-    const app::TRunFiles files = runFiles(names, arguments.project);
+    const app::TRunFiles files = resultsBeside(names, arguments.project);
     if (const auto fault = app::ResultsFault(files)) return {{}, *fault, 0};
     app::TProjectTables tables;
     app::TReadResult read = app::ReadProject(files.Project, app::FormatFromFileName(files.Project), tables);

@@ -6,12 +6,11 @@
 #include "project/data_file_reader.h"
 #include "project/program_data.h"
 #include "project/project_tables.h"
-#include "qt_file_names.h"
+#include "results_beside.h"
 #include "run/file_replacement.h"
 #include "run/result_files.h"
 #include "terminal_text.h"
 
-#include <QFileInfo>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -77,11 +76,10 @@ int resultsCommand(const std::vector<std::string>& args) {
     const std::string& project = parsed->project;
     const fs::path plotData = run::resultFile(project, run::ResultKind::PlotData);
     QtFileNames names;
-    const QString projectName = names.reach(project);
-    const QString plotDataName = names.reach(plotData.string());
-    if (!QFileInfo(projectName).isFile() || !QFileInfo(plotDataName).isFile()) {
-        std::cerr << project << ": needs the data file and its plot-data file " << plotData.string()
-                  << " (analyse it with korvex run)\n";
+    const app::TRunFiles files = resultsBeside(names, project);
+    const QString& projectName = files.Project;
+    if (const auto fault = app::ResultsFault(files)) {
+        std::cerr << project << ": " << terminalText(*fault) << "\n";
         return 1;
     }
     app::TProjectTables tables;
@@ -91,7 +89,7 @@ int resultsCommand(const std::vector<std::string>& args) {
         return 1;
     }
     app::TGraphSet graphs;
-    const bool complete = graphs.LoadPlotData(plotDataName, app::PlotProjectOf(*read.project), false);
+    const bool complete = graphs.LoadPlotData(files.PlotData, app::PlotProjectOf(*read.project), false);
     if (!emitGraphs(graphs, parsed->csvFolder)) return 1;
     if (complete) return 0;
     std::cerr << plotData.string() << ": " << terminalText(graphs.LastReadError())

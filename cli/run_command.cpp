@@ -60,6 +60,7 @@ int runOne(const run::EngineLibrary& engine, const std::string& given) {
 #ifdef KORVEX_WITH_PROJECT_MODEL
     const RunSummary summary = summariseRun(project);
     printSummary(std::cout, project, summary);
+    if (!summary.fault.empty() && summary.dataError.empty()) return 1;
     return summary.dataError.empty() ? 0 : 2;
 #else
     // The summary reads the results as the application does, through its

@@ -110,7 +110,15 @@ RunSummary summariseRun(const std::string& project) {
     // cannot read, the one the graphs were drawn in.
     const std::optional<app::TPlotProject> known = plotProject(names.reach(project));
     app::TGraphSet graphs;
-    graphs.LoadPlotData(plotDataName, known.value_or(app::TPlotProject{}), false);
+    const bool plotDataRead = graphs.LoadPlotData(plotDataName, known.value_or(app::TPlotProject{}), false);
+    // A run that ended on a data error may have stopped inside its results;
+    // any other run is summarised only from results read in full.
+    if (!plotDataRead && run.dataError.empty()) {
+        run.fault = "the plot-data file " + plotDataName.toStdString() +
+                    " could not be read in full; the results are not summarised (" +
+                    graphs.LastReadError().simplified().toStdString() + ")";
+        return run;
+    }
     const auto units = known ? known->Units : graphs.DepthGraphs().front()->Units();
     const app::TResultUnits unitNames = app::ResultUnits(units);
     run.staged = known && !known->LongTerm && facts.Problems.size() > 1;
@@ -125,9 +133,15 @@ RunSummary summariseRun(const std::string& project) {
         if (k < graphs.Results().size())
             takePeaks(app::ProblemPeaks(graphs.Results()[k], units, static_cast<int>(k)), p);
         if (k < tiebacks.size())
-            for (const app::TReportTieback& t : tiebacks[k])
+            for (const app::TReportTieback& t : tiebacks[k]) {
+                if (!t.Readable()) {
+                    run.fault = "the report gives no number for the force of tieback " + std::to_string(t.Number) +
+                                " of problem " + std::to_string(k + 1) + "; the results are not summarised";
+                    return run;
+                }
                 p.tiebacks.push_back({static_cast<double>(t.Force), static_cast<double>(t.Depth),
                                       static_cast<double>(t.ActingDepth)});
+            }
     }
     return run;
 }

@@ -30,7 +30,7 @@ struct ProblemSummary {
 };
 
 struct RunSummary {
-    std::string fault;      // report or plot-data file missing
+    std::string fault;      // report or plot-data file missing, or not read in full
     std::string dataError;  // the data error that ended the run, if any
     std::string length, force;  // the unit names of the run, as the report gives them
     bool staged = false;        // a staged project: each stage analysed from an unloaded wall

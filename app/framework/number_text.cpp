@@ -2,6 +2,7 @@
 
 #include "framework/decimal_separator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -120,6 +121,18 @@ std::optional<long double> ParseReal(QStringView text, QChar separator) {
     const auto result = std::from_chars(first, first + normalised->size(), value);
     if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+std::optional<long double> ParseFieldReal(QStringView text) {
+    if (const auto value = ParseReal(text, u'.')) return value;
+    const qsizetype sign = std::max(text.lastIndexOf(u'+'), text.lastIndexOf(u'-'));
+    if (sign < 1 || !text[sign - 1].isDigit()) return std::nullopt;
+    const QStringView mantissa = text.first(sign), exponent = text.sliced(sign + 1);
+    const bool digits = !exponent.isEmpty() && std::all_of(exponent.begin(), exponent.end(), [](QChar c) {
+        return c.isDigit();
+    });
+    if (!digits || mantissa.contains(u'E', Qt::CaseInsensitive)) return std::nullopt;
+    return ParseReal(mantissa.toString() + u'E' + text.sliced(sign).toString(), u'.');
 }
 
 std::optional<int> ParseInt32(QStringView text, QChar separator) {

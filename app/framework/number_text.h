@@ -31,6 +31,11 @@ QString FormatReal15(long double value);
 // including values beyond the floating-point range, gives no value.
 std::optional<long double> ParseReal(QStringView text, QChar separator);
 
+// A number as the engine's fixed-width result fields hold it: ParseReal's
+// forms with '.', and a mantissa whose three-digit exponent stands without
+// its E, as the fixed format writes exponents beyond 99 ("0.8330-103").
+std::optional<long double> ParseFieldReal(QStringView text);
+
 // ParseReal under the current separator, accepted only when whole and in
 // the 32-bit signed range.
 std::optional<int> ParseInt32(QStringView text, QChar separator);

@@ -84,7 +84,9 @@ long double TWordReader::ReadFloat() {
 }
 
 long double TWordReader::ReadDouble() {
-    const long double value = ReadFloat();
+    const auto field = ParseFieldReal(ReadWord());
+    if (!field) FailItem(QStringLiteral("A floating point number was expected but not found."));
+    const long double value = *field;
     if (!std::isfinite(static_cast<double>(value)))
         FailItem(QStringLiteral("A number between -1.7E308 and 1.7E308 was expected but not found."));
     return value;

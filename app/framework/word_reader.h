@@ -26,9 +26,9 @@ public:
     int WordCount() const;
     QString ReadWord();
     long double ReadFloat();
-    // A number that a double holds as a finite value: the graphs draw in
-    // double precision, so a value such as 1E999 is refused like a word that
-    // is not a number.
+    // A result field (ParseFieldReal) that a double holds as a finite value:
+    // the graphs draw in double precision, so a value such as 1E999 is
+    // refused like a word that is not a number.
     long double ReadDouble();
     int ReadInteger();
     // The word handed out last, as it stands in the file.

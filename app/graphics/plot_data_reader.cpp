@@ -224,6 +224,7 @@ void TPlotDataReader::ApplyTiebackForces(const QString& reportFile) {
     const int curves = set_.Shear.CurveCount(kMainCurves);
     for (int k = 0; k < static_cast<int>(problems.size()) && k < curves; ++k)
         for (const TReportTieback& row : problems[static_cast<std::size_t>(k)]) {
+            if (!row.Readable()) continue;
             const long double depth = row.ActingDepth / (english ? kInchesPerFoot : 1);
             const long double force = row.Force / (english ? kUnitsPerKilo : 1);
             set_.Shear.Tiebacks.push_back({kMainCurves, k, row.Number, depth, force});

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <limits>
 #include <optional>
 #include <QStringList>
 
@@ -19,16 +20,22 @@ bool StartsProblem(QByteArrayView line) { return line.contains("KORVEX for Windo
 
 bool StartsTiebacks(QByteArrayView line) { return line.startsWith("     TIE BACK RESULTS"); }
 
+// A row opens with the tieback's number and station; one whose depth or
+// force is no number (a force too large for its field is printed as
+// asterisks) is kept with NaN in their place, so that no reader takes the
+// table for complete.
 std::optional<TReportTieback> TiebackRow(const QString& line) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
-    if (words.size() != kRowWords) return std::nullopt;
+    if (words.size() < 2) return std::nullopt;
     const auto number = ParseInt32(words[0], QLatin1Char('.'));
     const auto station = ParseInt32(words[1], QLatin1Char('.'));
-    const auto depth = ParseReal(words[kDepthWord], QLatin1Char('.'));
-    const auto force = ParseReal(words[kForceWord], QLatin1Char('.'));
-    if (!number || !station || !depth || !force) return std::nullopt;
-    return TReportTieback{*number, *depth, *depth, *force};
+    if (!number || !station) return std::nullopt;
+    const bool whole = words.size() == kRowWords;
+    const auto depth = whole ? ParseFieldReal(words[kDepthWord]) : std::nullopt;
+    const auto force = whole ? ParseFieldReal(words[kForceWord]) : std::nullopt;
+    const long double unread = std::numeric_limits<long double>::quiet_NaN();
+    return TReportTieback{*number, depth.value_or(unread), depth.value_or(unread), force.value_or(unread)};
 }
 
 // "TIEBACK  1 ACTS AT STATION    8, X = 0.160E+01  M (DEPTH GIVEN ...)", written
@@ -38,7 +45,7 @@ void TakeActingDepth(const QString& line, std::vector<TReportTieback>& tiebacks)
     const QRegularExpressionMatch match = acting.match(line);
     if (!match.hasMatch()) return;
     const auto number = ParseInt32(match.captured(1), QLatin1Char('.'));
-    const auto depth = ParseReal(match.captured(2), QLatin1Char('.'));
+    const auto depth = ParseFieldReal(match.captured(2));
     for (TReportTieback& tieback : tiebacks)
         if (number && depth && tieback.Number == *number) tieback.ActingDepth = *depth;
 }

@@ -14,10 +14,14 @@ struct TReportTieback {
     long double Depth = 0;        // as the data gave it
     long double ActingDepth = 0;  // of the station where it acts, the nearest to Depth
     long double Force = 0;        // negative in tension
+    // NaN stands where the report gives no number (a field of asterisks).
+    bool Readable() const { return Depth == Depth && Force == Force; }
 };
 
 // One entry per problem of the report; a missing or unreadable report
-// gives none, as tieback forces only annotate the graphs.
+// gives none, as tieback forces only annotate the graphs. A row whose depth
+// or force is no number has NaN there: a summary of the run must not pass
+// over it.
 std::vector<std::vector<TReportTieback>> ReadTiebackResults(const QString& reportFileName);
 
 }  // namespace korvex::app

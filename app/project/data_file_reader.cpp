@@ -4,6 +4,7 @@
 #include "framework/unit_tokens.h"
 #include "framework/word_reader.h"
 #include "project/control_codes.h"
+#include "project/data_file_writer.h"
 #include "project/program_data.h"
 #include "project/soil_properties.h"
 
@@ -300,6 +301,53 @@ void ReadStageSections(TProgramData& project, TWordReader& reader) {
     project.LongTerm = project.NextCode == korvex::shared::kLongTermFollows;
 }
 
+// The tables section L reads into as section S does: the project holds one
+// of each for both problems.
+QList<TGridTable*> SharedTables(TProjectTables& t) {
+    return {&t.Restraints(), &t.Sections(), &t.Loads(), &t.Springs(), &t.Tiebacks(), &t.PyModifiers(),
+            &t.Surcharges(), &t.PyCurveSets(), &t.MomentCurves()};
+}
+
+// Every cell of the table, row by row, the points of a curve in a cell
+// included, as the writer shows them.
+void AppendCells(const TGridTable& table, QStringList& cells) {
+    cells << QString::number(table.RowCount());
+    for (int row = 0; row < table.RowCount(); ++row)
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            if (table.Column(column)->Kind() != TColumnKind::Table) {
+                cells << table.Cell(column, row).AsText();
+            } else if (const TGridTable* inner = table.Cell(column, row).AsTable()) {
+                AppendCells(*inner, cells);
+            }
+        }
+}
+
+QList<QStringList> ContentsOf(const QList<TGridTable*>& tables) {
+    QList<QStringList> contents;
+    for (const TGridTable* table : tables) AppendCells(*table, contents.emplaceBack());
+    return contents;
+}
+
+// Section L, just read, has left its values in the shared tables. When they
+// differ from section S's, the tables take section S's values again (read
+// anew) and the project keeps section L as read, naming what differs.
+void KeepOwnLongTermSection(TProgramData& project, const QString& fileName, const TRecordLayout& layout) {
+    const QList<TGridTable*> shared = SharedTables(project.Tables());
+    const QList<QStringList> longTerm = ContentsOf(shared);
+    const QStringList longTermLines = SectionLines(project, TSection::LongTerm);
+    TWordReader reader(fileName);
+    reader.ReadLine();
+    TSectionReader(project, reader, layout).Read(TSection::ShortTerm, true);
+    const QStringList shortTermLines = SectionLines(project, TSection::LongTerm);
+    if (shortTermLines == longTermLines) return;
+    TProgramData::TOwnLongTermSection own{longTermLines, {}};
+    const QList<QStringList> shortTerm = ContentsOf(shared);
+    for (qsizetype i = 0; i < shared.size(); ++i)
+        if (shortTerm[i] != longTerm[i]) own.differing << shared[i]->Caption();
+    if (own.differing.isEmpty()) own.differing << QStringLiteral("the wall data");
+    project.OwnLongTerm = own;
+}
+
 template <typename ReadAll>
 QString ReadGuarded(ReadAll readAll) {
     try {
@@ -320,6 +368,7 @@ TReadResult ReadProject(const QString& fileName, TDataFileFormat format, TProjec
     result.error = ReadGuarded([&] {
         TWordReader reader(fileName);
         ReadProjectSections(project, reader, LayoutOf(format));
+        if (project.LongTerm) KeepOwnLongTermSection(project, fileName, LayoutOf(format));
     });
     tables.TopUpToMinimum();
     project.ClearModified();

@@ -213,14 +213,18 @@ QByteArray Text(const QStringList& lines) {
 
 QString StageMarker(int stage) { return QStringLiteral(" Stage No : %1").arg(stage); }
 
-QByteArray ProjectFileText(TProgramData& project) {
+QStringList SectionLines(TProgramData& project, TSection section) {
     const TPointSeparator point;
     QStringList lines;
-    TSectionWriter writer(project, lines);
-    writer.Write(project.Title, TSection::ShortTerm);
+    TSectionWriter(project, lines).Write(project.Title, section);
+    return lines;
+}
+
+QByteArray ProjectFileText(TProgramData& project) {
+    QStringList lines = SectionLines(project, TSection::ShortTerm);
     lines << Int(project.LongTerm ? korvex::shared::kLongTermFollows : 0);
     if (project.LongTerm) {
-        writer.Write(project.Title, TSection::LongTerm);
+        lines << (project.OwnLongTerm ? project.OwnLongTerm->lines : SectionLines(project, TSection::LongTerm));
         lines << Int(0);
     }
     return Text(lines);

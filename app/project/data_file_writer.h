@@ -1,12 +1,16 @@
 // Writing the data file: a single-stage project (section S, NEXT and, for a
-// long-term project, section L), or one stage block of a staged project.
+// long-term project, section L, as read when it has values of its own), or
+// one stage block of a staged project.
 // Reals are written with 8 significant digits and '.' whatever the user's
 // setting; every line ends with CR LF. The file is replaced only once the
 // whole text is written, so a failed save leaves the previous file intact.
 #pragma once
 
+#include "project/control_codes.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace korvex::app {
 
@@ -14,6 +18,8 @@ class TProgramData;
 
 // The text of the project file; derives the CONTROL codes on the way.
 QByteArray ProjectFileText(TProgramData& project);
+// The lines of one section as the project's tables and values give it.
+QStringList SectionLines(TProgramData& project, TSection section);
 // The text of the current stage block.
 QByteArray StageBlockText(TProgramData& project);
 

@@ -2,6 +2,7 @@
 
 #include "framework/number_text.h"
 #include "framework/unit_tokens.h"
+#include "project/capacity_check.h"
 #include "project/program_data.h"
 
 #include "korvex_shared.h"
@@ -67,7 +68,7 @@ std::optional<QString> CheckSoilDepth(TProgramData& p) {
 }  // namespace
 
 std::optional<QString> CheckInput(TProgramData& project) {
-    for (auto check : {CheckWallStiffness, CheckBackfillSlope, CheckSoilDepth})
+    for (auto check : {CheckCapacities, CheckWallStiffness, CheckBackfillSlope, CheckSoilDepth})
         if (auto warning = check(project)) return warning;
     return std::nullopt;
 }

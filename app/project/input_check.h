@@ -1,4 +1,5 @@
-// The check of a saved project before a run: wall-stiffness lines within the
+// The check of a saved project before a run: every table within the
+// engine's capacities (capacity_check.h), wall-stiffness lines within the
 // wall's nodes, backfill slope not steeper than the friction angle of sand
 // and silt layers, and soil layers reaching the bottom of the wall. It stops
 // at the first failure and changes nothing.

@@ -7,6 +7,8 @@
 #include "project/project_tables.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace korvex::app {
 
@@ -81,6 +83,15 @@ public:
     TControlCodes ControlCodes;
     // The continuation code read last (NEXT).
     int NextCode = 0;
+    // A long-term section read with values of its own in tables the project
+    // holds once for both problems (the wall's sections, the p-y curve sets
+    // ...): the tables then hold the short-term values, and this keeps the
+    // section as read, so that a file written from the project keeps it too.
+    struct TOwnLongTermSection {
+        QStringList lines;           // section L as the writer writes it
+        QStringList differing;  // the captions of the tables that differ, or the wall data
+    };
+    std::optional<TOwnLongTermSection> OwnLongTerm;
 
 private:
     void ConvertMembers(long double length, long double force);

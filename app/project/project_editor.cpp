@@ -30,8 +30,8 @@ QString ProjectTitle(const QString& projectFileName, const QString& fallback) {
 
 }  // namespace
 
-TProjectEditor::TProjectEditor(TInform inform)
-    : inform_(std::move(inform)), project_(std::make_unique<TProgramData>(tables_)) {}
+TProjectEditor::TProjectEditor(TInform inform, TAsk ask)
+    : inform_(std::move(inform)), ask_(std::move(ask)), project_(std::make_unique<TProgramData>(tables_)) {}
 
 // The new project exists before the old one goes.
 void TProjectEditor::NewProject() { project_ = std::make_unique<TProgramData>(tables_); }
@@ -94,8 +94,24 @@ void TProjectEditor::SwitchLongTerm() {
     project_->MarkModified();
 }
 
+QString TProjectEditor::LongTermNotice() const {
+    if (!project_->OwnLongTerm) return {};
+    return QStringLiteral("The long-term section of %1 differs from the short-term one in: %2. KORVEX 2015 holds "
+                          "these data once for both analyses and uses the short-term values; saving the project "
+                          "writes them into the long-term section too.")
+        .arg(QFileInfo(project_->FileName).fileName(), project_->OwnLongTerm->differing.join(QStringLiteral(", ")));
+}
+
 bool TProjectEditor::Save() {
     TProgramData& p = *project_;
+    if (p.OwnLongTerm) {
+        const QString question = QStringLiteral("Saving writes the short-term values of %1 into the long-term "
+                                                "section of %2, whose own values are lost. Save?")
+                                     .arg(p.OwnLongTerm->differing.join(QStringLiteral(", ")),
+                                          QFileInfo(p.FileName).fileName());
+        if (!ask_ || !ask_(question)) return false;
+        p.OwnLongTerm.reset();
+    }
     try {
         if (p.StageCount <= 1) {
             WriteProject(p);

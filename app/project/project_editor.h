@@ -21,9 +21,11 @@ public:
     // `inform` shows a message to the user: why a stage or the project file
     // could not be read or written.
     using TInform = std::function<void(const QString& message)>;
+    // `ask` puts a yes-or-no question to the user.
+    using TAsk = std::function<bool(const QString& question)>;
 
     // Starts with a new project.
-    explicit TProjectEditor(TInform inform);
+    explicit TProjectEditor(TInform inform, TAsk ask = {});
 
     TProjectTables& Tables() { return tables_; }
     TProgramData& Project() const { return *project_; }
@@ -49,8 +51,15 @@ public:
     bool SetUnits(UnitSystem system);
     void SwitchLongTerm();
 
+    // What the user is told on opening a long-term project whose long-term
+    // section has values of its own in tables held once for both problems;
+    // empty for any other project.
+    QString LongTermNotice() const;
+
     // Writes the project file; a staged project is joined from its side
     // files, which follow the project to a new name. Tells why it failed.
+    // Writing the short-term values into a long-term section that had its
+    // own is asked first; a No leaves the file unwritten.
     bool Save();
 
     // Stages. The side file of the stage on display takes the tables' data
@@ -77,6 +86,7 @@ private:
 
     TProjectTables tables_;
     TInform inform_;
+    TAsk ask_;
     std::unique_ptr<TProgramData> project_;
 };
 

@@ -103,6 +103,12 @@ QString TReportMaker::Collect() {
         outcome.Facts = facts_.Problems[static_cast<std::size_t>(k)];
         outcome.Peaks = ProblemPeaks(graphs_.Results()[static_cast<std::size_t>(k)], project.Units, k);
         if (k < static_cast<int>(tiebacks.size())) outcome.Tiebacks = tiebacks[static_cast<std::size_t>(k)];
+        for (const TReportTieback& tieback : outcome.Tiebacks)
+            if (!tieback.Readable())
+                return QStringLiteral("The report of the run gives no number for the force of tieback %1 of "
+                                      "problem %2. Analyse the project again.")
+                    .arg(tieback.Number)
+                    .arg(k + 1);
     }
     return {};
 }

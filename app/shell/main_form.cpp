@@ -21,7 +21,8 @@ namespace korvex::app {
 
 TMainForm::TMainForm(std::unique_ptr<TUserPrompts> prompts, TWindowFactories factories, QWidget* parent)
     : QMainWindow(parent),
-      editor_([this](const QString& message) { prompts_->Information(message); }),
+      editor_([this](const QString& message) { prompts_->Information(message); },
+              [this](const QString& question) { return prompts_->Confirm(question, false) == TAnswer::Yes; }),
       prompts_(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
       browser_(std::make_unique<TDesktopBrowser>([this](const QUrl& page) { BrowserFailed(page); })),
       factories_(std::move(factories)),

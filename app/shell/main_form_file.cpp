@@ -108,6 +108,7 @@ void TMainForm::OpenNamedFile(const QString& fileName, std::optional<TDataFileFo
     AddRecentFile(name);
     prompts_->Information(QStringLiteral("Data file: ") + DisplayName(name) +
                           QStringLiteral(", has been read by KORVEX 2015"));
+    if (const QString notice = editor_.LongTermNotice(); !notice.isEmpty()) prompts_->Warning(notice);
     if (Project().StageCount > 1)
         editor_.OpenStages([this](int stage) { ShowStageNumber(stage); });
     AfterProjectChange();

@@ -4,6 +4,7 @@
 #include "project/input_check.h"
 #include "project/program_data.h"
 #include "project/result_file_name.h"
+#include "report/run_files.h"
 #include "shell/main_form.h"
 #include "shell/run_controller.h"
 #include "shell/workbook_delivery.h"
@@ -34,6 +35,13 @@ void TMainForm::CompRunClick() {
 // command greyed without a reason.
 void TMainForm::LoadResults(bool afterRun) {
     const QString file = ResultFileName(Project().FileName, run::ResultKind::PlotData);
+    // Results of an earlier state of the project are not shown as its own:
+    // the rule the command line and the calculation report keep too.
+    if (const auto fault = afterRun ? std::nullopt : ResultsFault(RunFilesBeside(Project().FileName))) {
+        resultsAvailable_ = false;
+        prompts_->Information(*fault);
+        return;
+    }
     resultsAvailable_ = graphs_.LoadPlotData(file, PlotProjectOf(Project()), afterRun);
     if (resultsAvailable_ || afterRun) return;
     prompts_->Information(QStringLiteral("The results of this project could not be read from ") + file +

@@ -7,7 +7,7 @@ namespace korvex {
 namespace {
 
 void checkRestraints(const std::vector<Restraint>& restraints, int ni) {
-    if (restraints.size() > kMaxRestraints) throw StorageExceeded();
+    if (restraints.size() > kMaxRestraints) throw StorageExceeded("RESTRAINTS", kMaxRestraints);
     int previous = -1;
     for (const Restraint& r : restraints) {
         if (r.station < previous) throw DataError(messages::kStationsNotInOrder);

@@ -2,21 +2,23 @@
 // message in the report.
 #pragma once
 
+#include "table_capacities.h"
+
 #include <cstddef>
 
 namespace korvex {
 
-inline constexpr int kMaxIncrements = 407;
+inline constexpr int kMaxIncrements = shared::kMaxIncrements;
 inline constexpr int kStationMargin = 3;  // stations -3 .. NI + 3
-inline constexpr std::size_t kMaxRestraints = 20;
-inline constexpr std::size_t kMaxCurves = 63;
-inline constexpr int kMaxCurvePoints = 34;
-inline constexpr int kMaxEarthPressurePoints = 2000;
-inline constexpr int kMaxMeiPoints = 100;
-inline constexpr int kMaxMeiCurves = 20;
-inline constexpr int kMaxTiebacks = 20;
-inline constexpr int kMaxPyMods = 51;
-inline constexpr int kMaxSurcharges = 20;
-inline constexpr int kMaxLayers = 20;
+inline constexpr std::size_t kMaxRestraints = shared::kMaxRestraints;
+inline constexpr std::size_t kMaxCurves = shared::kMaxCurves;
+inline constexpr int kMaxCurvePoints = shared::kMaxCurvePoints;
+inline constexpr int kMaxEarthPressurePoints = shared::kMaxEarthPressurePoints;
+inline constexpr int kMaxMeiPoints = shared::kMaxMeiPoints;
+inline constexpr int kMaxMeiCurves = shared::kMaxMeiCurves;
+inline constexpr int kMaxTiebacks = shared::kMaxTiebacks;
+inline constexpr int kMaxPyMods = shared::kMaxPyMods;
+inline constexpr int kMaxSurcharges = shared::kMaxSurcharges;
+inline constexpr int kMaxLayers = shared::kMaxLayers;
 
 }  // namespace korvex

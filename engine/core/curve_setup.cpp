@@ -10,7 +10,7 @@ namespace korvex {
 namespace {
 
 void checkCount(size_t count) {
-    if (count > kMaxCurves) throw StorageExceeded();
+    if (count > kMaxCurves) throw StorageExceeded("P-Y CURVES", kMaxCurves);
 }
 
 void checkStation(int station) {

@@ -3,7 +3,9 @@
 // and the results block).
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
+#include <string>
 
 namespace korvex {
 
@@ -23,10 +25,11 @@ public:
 };
 
 // More records or curves than the station tables hold: the report gives the
-// storage message between empty lines.
+// storage message between empty lines, naming the table and its capacity.
 class StorageExceeded : public DataError {
 public:
-    StorageExceeded() : DataError("TOO MUCH DATA FOR AVAILABLE STORAGE") {}
+    StorageExceeded(const std::string& table, std::size_t capacity)
+        : DataError("TOO MUCH DATA FOR AVAILABLE STORAGE: MORE THAN " + std::to_string(capacity) + " " + table) {}
 };
 
 // The part of the analysis that stopped has written its own message to the

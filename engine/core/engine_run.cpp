@@ -28,8 +28,8 @@ void writePlainError(RunContext& ctx, const std::string& message) {
     ctx.report.write("(/,/,5X,\"ERROR -- \",A)", {printableText(message)});
 }
 
-void writeStorageExceeded(RunContext& ctx) {
-    ctx.report.write("(/,/,\"     TOO MUCH DATA FOR AVAILABLE STORAGE\",/,/)");
+void writeStorageExceeded(RunContext& ctx, const std::string& message) {
+    ctx.report.write("(/,/,5X,A,/,/)", {message});
 }
 
 void writeResultsBlock(RunContext& ctx) {
@@ -60,8 +60,8 @@ void analyseProblems(RunContext& ctx, ListReader& data) {
         }
     } catch (const AlreadyReported&) {
         // its message stands in the report
-    } catch (const StorageExceeded&) {
-        writeStorageExceeded(ctx);
+    } catch (const StorageExceeded& e) {
+        writeStorageExceeded(ctx, e.what());
     } catch (const PlainDataError& e) {
         writePlainError(ctx, e.what());
     } catch (const DataError& e) {
@@ -110,7 +110,8 @@ bool createResultFiles(RunContext& ctx) {
     bool created = true;
     for (ResultFile& file : resultFiles(ctx)) {
         if (file.stream.open(file.path)) continue;
-        std::cerr << " CANNOT CREATE THE " << file.name << " " << file.path.string() << "\n";
+        std::cerr << " CANNOT CREATE THE " << file.name << " " << file.path.string() << ": "
+                  << file.stream.failure() << "\n";
         if (ctx.reportFile)
             writePlainError(ctx, std::string("CANNOT CREATE THE ") + file.name + " " + file.path.string());
         created = false;
@@ -125,7 +126,8 @@ bool closeResultFiles(RunContext& ctx) {
     for (ResultFile& file : resultFiles(ctx)) {
         if (!file.stream.isOpen()) continue;
         if (file.stream.close()) continue;
-        std::cerr << " CANNOT WRITE THE " << file.name << " " << file.path.string() << "\n";
+        std::cerr << " CANNOT WRITE THE " << file.name << " " << file.path.string() << ": "
+                  << file.stream.failure() << "\n";
         written = false;
     }
     return written;

@@ -1,6 +1,7 @@
 #include "core/list_reader.h"
 
 #include "core/decimal_reading.h"
+#include "core/printable_text.h"
 
 #include <cerrno>
 #include <charconv>
@@ -104,8 +105,10 @@ std::string_view ListReader::Read::nextWord() {
     }
 }
 
+// The word is quoted escaped: a NUL byte would end the message where it
+// stands, and the record and line would be lost.
 void ListReader::Read::fail(std::string_view word, const char* expected) const {
-    throw PlainDataError("INVALID VALUE '" + std::string(word) + "' IN " + std::string(what_) + " (LINE " +
+    throw PlainDataError("INVALID VALUE '" + printableText(word) + "' IN " + std::string(what_) + " (LINE " +
                     std::to_string(line_ + 1) + "): " + expected + " EXPECTED");
 }
 

@@ -1,12 +1,15 @@
 #include "core/output_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace korvex {
 
 bool OutputFile::open(const std::filesystem::path& path, std::size_t capacity, Replace replace) {
     close();
     failed_ = false;
+    cause_ = 0;
     path_ = path;
     written_ = 0;
     lengthBefore_ = 0;
@@ -16,7 +19,10 @@ bool OutputFile::open(const std::filesystem::path& path, std::size_t capacity, R
         if (file_ != nullptr) lengthBefore_ = std::filesystem::file_size(path, unknown);
     }
     if (file_ == nullptr) file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) return false;
+    if (file_ == nullptr) {
+        cause_ = errno;
+        return false;
+    }
     // The buffer here is the only one: each write goes straight to the system.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     capacity_ = std::max(capacity, 2 * kRecordRoom);
@@ -27,7 +33,7 @@ bool OutputFile::open(const std::filesystem::path& path, std::size_t capacity, R
 
 void OutputFile::writeOut() {
     if (file_ == nullptr || text_.empty()) return;
-    if (std::fwrite(text_.data(), 1, text_.size(), file_) != text_.size()) failed_ = true;
+    if (std::fwrite(text_.data(), 1, text_.size(), file_) != text_.size()) fail(errno);
     written_ += text_.size();
     text_.clear();
 }
@@ -40,15 +46,22 @@ bool OutputFile::flush() {
 bool OutputFile::close() {
     if (file_ == nullptr) return false;
     writeOut();
-    if (std::fclose(file_) != 0) failed_ = true;
+    if (std::fclose(file_) != 0) fail(errno);
     file_ = nullptr;
     if (lengthBefore_ > written_) {  // the end of the text written over
         std::error_code cut;
         std::filesystem::resize_file(path_, written_, cut);
-        if (cut) failed_ = true;
+        if (cut) fail(cut.value());
     }
     text_.release();  // the buffer's memory goes with the file
     return !failed_;
 }
+
+void OutputFile::fail(int cause) {
+    if (!failed_) cause_ = cause;
+    failed_ = true;
+}
+
+std::string OutputFile::failure() const { return cause_ == 0 ? "" : std::strerror(cause_); }
 
 }  // namespace korvex

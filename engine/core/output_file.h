@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace korvex {
 
@@ -59,8 +60,13 @@ public:
     // open (never opened, or closed already) or any of its writes failed.
     bool close();
 
+    // The system's words for the first failure to create or write the file,
+    // empty when it has none.
+    std::string failure() const;
+
 private:
     void writeOut();
+    void fail(int cause);
 
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
@@ -69,6 +75,7 @@ private:
     TextBuffer text_;
     std::size_t capacity_ = kDefaultCapacity;
     bool failed_ = false;
+    int cause_ = 0;  // errno of the first failure
 };
 
 }  // namespace korvex

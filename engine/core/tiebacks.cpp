@@ -22,6 +22,12 @@ Tieback makeTieback(const TiebackRecord& record, int number, double dx, double w
     // the horizontal part of the force that follows is cos(angle) of that.
     t.stiffness = record.area * record.modulus * t.cosAngle * t.cosAngle / (record.unbondedLength * record.spacing / wa);
     t.load = -(wa / record.spacing) * t.cosAngle * record.prestress;
+    // A length or spacing too small for its quotient (1E-320) gives a spring
+    // no number can hold, and a force no report field can show.
+    if (!std::isfinite(t.stiffness) || !std::isfinite(t.load)) {
+        throw DataError("ERROR -- TIEBACK " + std::to_string(number) +
+                        ": STIFFNESS OR PRESTRESS BEYOND RANGE; UNBONDED LENGTH, SPACING OR WIDTH WA TOO SMALL");
+    }
     return t;
 }
 

@@ -9,7 +9,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from .errors import DataError
+from .errors import DataError, RunError
 
 _BANNER = "KORVEX for Windows, Version"
 _TIEBACK_RESULTS = "\n     TIE BACK RESULTS"
@@ -17,6 +17,22 @@ _TITLE = re.compile(r"Date:  .*\n(?:[ \t\r]*\n)*(.*\S.*)")
 _ITERATION = re.compile(r"^     RESULTS -- ITERATION\s*(\d+)", re.M)
 _WARNING = re.compile(r"^     \*\*\*\*\*.*$", re.M)
 _DATA_ERROR = re.compile(r"^     (?:ERROR|TOO MUCH DATA).*$", re.M)
+_EXPONENT_WITHOUT_E = re.compile(r"^([-+]?(?:\d+\.?\d*|\.\d+))([-+]\d+)$")
+
+
+def field_number(word):
+    """A number as the engine's fixed-width result fields hold it: an
+    exponent beyond 99 stands without its E ("0.8330-103"). A field the
+    engine could not fill (asterisks) raises RunError: results are never
+    taken for complete when part of them could not be read."""
+    try:
+        return float(word)
+    except ValueError:
+        pass
+    split = _EXPONENT_WITHOUT_E.match(word)
+    if split is None:
+        raise RunError(f"the results hold {word!r} where a number belongs")
+    return float(split.group(1) + "E" + split.group(2))
 
 
 @dataclass
@@ -104,8 +120,11 @@ def _problem_of_report(part):
     if tiebacks >= 0:
         for line in part[tiebacks:].splitlines()[1:]:
             words = line.split()
-            if len(words) == 6 and words[0].isdigit():
-                forces.append(float(words[5]))
+            if len(words) < 2 or not (words[0].isdigit() and words[1].isdigit()):
+                continue
+            if len(words) != 6:
+                raise RunError(f"the report's tieback row {line.strip()!r} holds no force")
+            forces.append(field_number(words[5]))
     problem.tieback_forces = np.array(forces)
     return problem
 
@@ -117,7 +136,7 @@ def _read_plot_data(text, problems):
         return next(lines).split()
 
     def rows(count, width):
-        values = np.array([[float(w) for w in next(lines).split()[:width]] for _ in range(count)], dtype=float)
+        values = np.array([[field_number(w) for w in next(lines).split()[:width]] for _ in range(count)], dtype=float)
         return values.reshape(count, width)
 
     for problem in problems:

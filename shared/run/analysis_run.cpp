@@ -2,7 +2,7 @@
 
 #include "korvex_shared.h"
 #include "run/data_file_checks.h"
-#include "run/file_replacement.h"
+#include "run/file_set_replacement.h"
 #include "run/private_folder.h"
 #include "run/result_files.h"
 #include "run/run_folder_files.h"
@@ -10,7 +10,6 @@
 #include "run/working_directory.h"
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -19,7 +18,6 @@ namespace fs = std::filesystem;
 namespace korvex::run {
 namespace {
 
-constexpr const char* kEngineMessagesName = "engine-messages.txt";
 constexpr const char* kPreviousResultsKept = "; the results of the previous run were left as they were";
 
 RunOutcome outcome(RunStatus status, std::string reason, std::string engineMessages = {}) {
@@ -53,7 +51,7 @@ std::string failureOf(const std::string& engineMessages, const fs::path& folder)
 
 // Calls the engine in the run folder; returns its result.
 std::int32_t callEngine(const fs::path& folder, const EntryPoint& entry, std::string& engineMessages) {
-    StandardErrorCapture capture(folder / kEngineMessagesName);
+    StandardErrorCapture capture;
     WorkingDirectory here(folder);
     if (!here.entered()) {
         engineMessages = capture.finish() + " CANNOT WORK IN THE RUN FOLDER: " + here.error() + "\n";
@@ -64,20 +62,25 @@ std::int32_t callEngine(const fs::path& folder, const EntryPoint& entry, std::st
     return result;
 }
 
-// Puts the three result files beside the data file: each is first written in
-// full next to its place, and only when all three are written do they take
-// the places of the previous ones.
+// Why the results could not be put in place, and what was left there.
+std::string setFaultText(const SetFault& fault) {
+    if (fault.replaced.empty()) return fault.reason + kPreviousResultsKept;
+    std::string names;
+    for (const fs::path& file : fault.replaced) names += (names.empty() ? "" : ", ") + file.filename().string();
+    return fault.reason + "; only " + names + " now hold this run's results, the other result files the previous run's";
+}
+
+// Puts the three result files beside the data file as one set: all of this
+// run, or all of the previous one. A symbolic link in a result file's place
+// is replaced itself, never the file it leads to.
 std::optional<std::string> putResultsInPlace(const fs::path& folder, const fs::path& dataFile) {
-    std::vector<std::unique_ptr<FileReplacement>> replacements;
+    std::vector<NewFile> results;
     for (ResultKind kind : kResultKinds) {
-        std::string bytes;
-        if (!readFile(resultFileInFolder(folder, dataFile, kind), bytes))
-            return "the engine wrote no " + std::string(descriptionOf(kind));
-        auto& replacement = replacements.emplace_back(std::make_unique<FileReplacement>(resultFile(dataFile, kind)));
-        if (!replacement->write(bytes)) return replacement->error();
+        NewFile& result = results.emplace_back(NewFile{resultFile(dataFile, kind), {}});
+        if (!readFile(resultFileInFolder(folder, dataFile, kind), result.bytes))
+            return "the engine wrote no " + std::string(descriptionOf(kind)) + kPreviousResultsKept;
     }
-    for (auto& replacement : replacements)
-        if (!replacement->commit()) return replacement->error();
+    if (auto fault = replaceFileSet(results, LinkInPlace::ReplaceTheLink)) return setFaultText(*fault);
     return std::nullopt;
 }
 
@@ -102,7 +105,7 @@ RunOutcome runAnalysis(const fs::path& dataFile, const EntryPoint& entry) {
         return outcome(RunStatus::Failed, failureOf(engineMessages, folder.path()) + kPreviousResultsKept,
                        engineMessages);
     if (auto fault = putResultsInPlace(folder.path(), data))
-        return outcome(RunStatus::Failed, *fault + kPreviousResultsKept, engineMessages);
+        return outcome(RunStatus::Failed, *fault, engineMessages);
     return outcome(RunStatus::Completed, {}, engineMessages);
 }
 

@@ -32,12 +32,19 @@ std::optional<std::string> lengthRefusal(const fs::path& file, std::string_view 
     return std::nullopt;
 }
 
-// A result file is replaced as a whole, which only a plain file allows.
-std::optional<std::string> resultFileRefusal(const fs::path& file, ResultKind kind) {
+// A result file is replaced as a whole, which only a plain file allows (or a
+// symbolic link, which is replaced itself), and never over the data file:
+// not under the same name (a data file named like its report), nor when the
+// data file is but a link to the result file's place.
+std::optional<std::string> resultFileRefusal(const fs::path& file, ResultKind kind, const fs::path& dataFile) {
     if (auto tooLong = lengthRefusal(file, descriptionOf(kind))) return tooLong;
     std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status))
+    if (file == dataFile || fs::equivalent(file, dataFile, ec))
+        return "the " + std::string(descriptionOf(kind)) + " " + file.filename().string() +
+               " would be written over the data file itself; rename the data file (a project is named *.rw5d) to "
+               "analyse it";
+    const fs::file_status status = fs::symlink_status(file, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
         return file.string() + " is in the place of the " + std::string(descriptionOf(kind)) +
                " and is not a file; move it away to analyse the project";
     return std::nullopt;
@@ -53,7 +60,7 @@ std::optional<std::string> refusalOf(const fs::path& dataFile) {
     if (!fs::is_regular_file(dataFile, ec)) return std::string("no such data file");
     if (::access(dataFile.c_str(), R_OK) != 0) return std::string("cannot read the data file: ") + std::strerror(errno);
     for (ResultKind kind : kResultKinds)
-        if (auto refusal = resultFileRefusal(resultFile(dataFile, kind), kind)) return refusal;
+        if (auto refusal = resultFileRefusal(resultFile(dataFile, kind), kind, dataFile)) return refusal;
     const fs::path folder = dataFile.parent_path();
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return "cannot write the results in the folder " + folder.string() + ": " + std::strerror(errno);

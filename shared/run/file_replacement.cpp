@@ -1,9 +1,13 @@
 #include "run/file_replacement.h"
 
+#include "run/abandoned_files.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,19 +24,35 @@ fs::path realTarget(const fs::path& target) {
     return ec ? target : real;
 }
 
-// A new, empty file with a name of its own in the folder; -1 with errno set
-// when none can be created. The name stays short whatever the target's
-// length, so that it fits wherever the target's name fits.
+constexpr const char* kTemporaryPrefix = ".korvex-";
+// Files of this kind that no run holds locked are left over from a killed
+// run; the suffix sets them apart from the temporary files of other programs
+// and of earlier versions, which hold no lock.
+constexpr const char* kTemporarySuffix = ".locked";
+
+// A new, empty file with a name of its own in the folder, locked (as long as
+// the descriptor is open) so that no other run takes it for abandoned; -1
+// with errno set when none can be created. It is made under a name no run
+// looks at and gets its own name only once locked. The name stays short
+// whatever the target's length, so that it fits wherever the target's fits.
 int createTemporaryFile(const fs::path& folder, fs::path& created) {
     std::random_device seed;
     std::mt19937_64 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         char name[40];
-        std::snprintf(name, sizeof name, ".korvex-%016llx.tmp", static_cast<unsigned long long>(random()));
-        created = folder / name;
+        std::snprintf(name, sizeof name, "%s%016llx", kTemporaryPrefix, static_cast<unsigned long long>(random()));
+        const fs::path unlocked = folder / (std::string(name) + ".new");
+        created = folder / (std::string(name) + kTemporarySuffix);
         // Created with the usual permissions, less the user's file mask.
-        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        const int fd = ::open(unlocked.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return fd;
+        if (::flock(fd, LOCK_EX) == 0 && renameUnlessTaken(unlocked, created)) return fd;
+        const int error = errno;
+        ::unlink(unlocked.c_str());
+        ::close(fd);
+        errno = error;
+        if (error != EEXIST) return -1;
     }
     return -1;
 }
@@ -61,40 +81,99 @@ fs::path folderOf(const fs::path& file) {
 
 }  // namespace
 
-FileReplacement::FileReplacement(fs::path target) : target_(realTarget(target)) {}
+FileReplacement::FileReplacement(fs::path target, LinkInPlace link)
+    : target_(link == LinkInPlace::ReplaceTheLink ? std::move(target) : realTarget(target)) {}
 
-FileReplacement::~FileReplacement() {
+FileReplacement::~FileReplacement() { dropTemporary(); }
+
+void FileReplacement::holdTemporary(fs::path file, int lock) {
+    temporary_ = std::move(file);
+    lock_ = lock;
+    mark_ = std::make_unique<RemovedOnInterrupt>(temporary_);
+}
+
+void FileReplacement::dropTemporary() {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    releaseTemporary();
+}
+
+void FileReplacement::releaseTemporary() {
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+    temporary_.clear();
+    mark_.reset();
 }
 
 bool FileReplacement::fail(const std::string& what, int errorNumber) {
     error_ = what + ": " + std::strerror(errorNumber);
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
-    temporary_.clear();
+    // The temporary file may hold the previous content, to be put back.
+    if (placed_ != Placed::SwappedWithOld) dropTemporary();
     return false;
 }
 
 bool FileReplacement::write(std::string_view bytes) {
     const fs::path folder = folderOf(target_);
-    const int fd = createTemporaryFile(folder, temporary_);
-    if (fd < 0) {
-        temporary_.clear();
-        return fail("cannot create a file in the folder " + folder.string(), errno);
-    }
+    removeAbandoned(folder, kTemporaryPrefix, kTemporarySuffix);
+    fs::path created;
+    const int fd = createTemporaryFile(folder, created);
+    const int createError = errno;
+    if (fd < 0) return fail("cannot create a file in the folder " + folder.string(), createError);
+    holdTemporary(created, fd);
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 && written) return fail("cannot write " + target_.string(), errno);
-    if (!written) return fail("cannot write " + target_.string(), writeError);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int writeError = errno;
+        return fail("cannot write " + target_.string(), writeError);
+    }
     return true;
 }
 
 bool FileReplacement::commit() {
     if (temporary_.empty()) return false;
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail("cannot replace " + target_.string(), errno);
-    temporary_.clear();
+    releaseTemporary();
+    syncFolder(folderOf(target_));
+    return true;
+}
+
+bool FileReplacement::commitUndoably() {
+    if (temporary_.empty()) return false;
+    struct stat old {};
+    const bool oldExists = ::lstat(target_.c_str(), &old) == 0;
+    const unsigned how = oldExists ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), how) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return fail("cannot replace " + target_.string(), errno);
+        // A file system that cannot swap names.
+        if (!commit()) return false;
+        placed_ = oldExists ? Placed::OverOld : Placed::OverNothing;
+        return true;
+    }
+    placed_ = oldExists ? Placed::SwappedWithOld : Placed::OverNothing;
+    if (placed_ == Placed::OverNothing) {
+        releaseTemporary();
+    } else {
+        // The temporary name now holds the previous file: locked in its turn.
+        const fs::path previous = temporary_;
+        const int lock = lockedDescriptor(previous);
+        releaseTemporary();
+        holdTemporary(previous, lock);
+    }
+    syncFolder(folderOf(target_));
+    return true;
+}
+
+bool FileReplacement::undo() {
+    if (placed_ == Placed::OverOld) {
+        error_ = "the previous " + target_.string() + " was replaced at once: its file system cannot swap two files";
+        return false;
+    }
+    const bool undone =
+        placed_ == Placed::OverNothing
+            ? ::unlink(target_.c_str()) == 0
+            : ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0;
+    if (!undone) return fail("cannot put the previous " + target_.string() + " back", errno);
+    placed_ = Placed::No;
     syncFolder(folderOf(target_));
     return true;
 }

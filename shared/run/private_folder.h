@@ -1,9 +1,15 @@
 // A folder of its own for one run, made under the system's temporary folder
-// (TMPDIR) and removed with everything in it when the object goes, so that
-// runs never share their scratch files.
+// (TMPDIR) and removed with everything in it when the object goes, or when a
+// signal ends the program, so that runs never share their scratch files.
+// The folder stays locked while it is in use; folders of this user's runs
+// that were killed outright (no lock held) are removed when the next one is
+// made.
 #pragma once
 
+#include "run/interrupt_cleanup.h"
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace korvex::run {
@@ -22,6 +28,8 @@ public:
 private:
     std::filesystem::path path_;
     std::string error_;
+    int lock_ = -1;
+    std::unique_ptr<RemovedOnInterrupt> mark_;
 };
 
 }  // namespace korvex::run

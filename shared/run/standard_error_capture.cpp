@@ -1,40 +1,62 @@
 #include "run/standard_error_capture.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <unistd.h>
 
 namespace korvex::run {
+namespace {
 
-StandardErrorCapture::StandardErrorCapture(std::filesystem::path file) : file_(std::move(file)) {
-    const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return;
+void flushStandardError() {
     std::cerr.flush();
     std::fflush(stderr);
-    saved_ = ::dup(STDERR_FILENO);
-    if (saved_ >= 0 && ::dup2(fd, STDERR_FILENO) < 0) {
-        ::close(saved_);
+}
+
+}  // namespace
+
+StandardErrorCapture::StandardErrorCapture() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return;
+    flushStandardError();
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ < 0 || ::dup2(ends[1], STDERR_FILENO) < 0) {
+        if (saved_ >= 0) ::close(saved_);
         saved_ = -1;
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return;
     }
-    ::close(fd);
+    ::close(ends[1]);
+    // Drains the pipe until the stream is handed back, so that no writer
+    // ever waits on a full pipe.
+    reader_ = std::thread([this, in = ends[0]] {
+        char block[4096];
+        for (;;) {
+            const ssize_t got = ::read(in, block, sizeof block);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            text_.append(block, static_cast<size_t>(got));
+        }
+        ::close(in);
+    });
 }
 
 StandardErrorCapture::~StandardErrorCapture() { finish(); }
 
 std::string StandardErrorCapture::finish() {
     if (saved_ < 0) return {};
-    std::cerr.flush();
-    std::fflush(stderr);
-    ::dup2(saved_, STDERR_FILENO);
+    flushStandardError();
+    ::dup2(saved_, STDERR_FILENO);  // closes the pipe's last writing end
     ::close(saved_);
     saved_ = -1;
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    reader_.join();
+    // A write that failed (the engine's stream, a closed pipe) leaves the
+    // streams in error, which would silence every later message.
+    std::cerr.clear();
+    std::clearerr(stderr);
+    return std::move(text_);
 }
 
 }  // namespace korvex::run

@@ -24,6 +24,14 @@ for example in "$examples"/*.rw5d; do
     ls "$work/csv"/*.csv >/dev/null 2>&1 || fail "results $name wrote no CSV file"
 done
 
+# A long-term section with a wall stiffness of its own keeps it through
+# upgrade, and the short-term analysis keeps the short-term one.
+sed -z 's/\(.*\)3\.19E9/\16.38E9/' "$examples/cantilever_short_long_term_english.rw5d" >"$work/own_long_term.rw5d"
+[ "$(grep -c 3.19E9 "$work/own_long_term.rw5d")" = 1 ] || fail "the test did not give the long-term section its own stiffness"
+"$korvex" upgrade "$work/own_long_term.rw5d" -o "$work/own_upgraded.rw5d" >/dev/null || fail "upgrade of own long-term section"
+cmp -s "$work/own_long_term.rw5d" "$work/own_upgraded.rw5d" ||
+    fail "upgrade changed a long-term section with its own stiffness: $(diff -a "$work/own_long_term.rw5d" "$work/own_upgraded.rw5d")"
+
 # The summary of a run, word for word: an English run (its values read back
 # from the graphs' ft and kips), a staged SI run with a tieback, and a wall
 # without loads, whose largest values are all zero at the top.
@@ -103,21 +111,33 @@ status=$?
 [ $status -eq 2 ] || fail "a data error exits with $status, not 2"
 grep -q "NUMBER OF INCREMENTS 500 OUTSIDE 1 TO 407" "$work/broken.out" || fail "the data error is not printed"
 
-# Twenty sand layers that the earth-pressure generation must subdivide
-# overflow its layer table: the run stops there, which is a data error too.
-{
+# A project of N sand layers.
+sand_layers() {
   printf 'Overflow\r\n2 0 1 0 2 0 0 1 0 0\r\n70 0.2 0.5 1E-6 9 2\r\n0 70 1 60000\r\n0\r\n0\r\n'
-  printf '9 2 0.6 4.5 30 1 1 0\r\n0 0 0 0 0 0\r\n0\r\n20\r\n'
-  for k in $(seq 1 20); do
+  printf '9 2 0.6 4.5 30 1 1 0\r\n0 0 0 0 0 0\r\n0\r\n%s\r\n' "$1"
+  for k in $(seq 1 "$1"); do
     printf '4 %s\r\n19 0 30 0 0 0\r\n19 0 30 0 0 0\r\n' "$(awk "BEGIN { print 0.7 * $k }")"
   done
   printf '0\r\n'
-} >"$work/overflow.rw5d"
+}
+
+# Twenty sand layers that the earth-pressure generation must subdivide
+# overflow its layer table: the run stops there, which is a data error too.
+sand_layers 20 >"$work/overflow.rw5d"
 "$korvex" run "$work/overflow.rw5d" >"$work/overflow.out" 2>/dev/null
 status=$?
 [ $status -eq 2 ] || fail "a run stopped by the layer overflow exits with $status, not 2"
 grep -q "data error: EXECUTION HAS BEEN TERMINATED BECAUSE SUBDIVISION OF A LAYER HAS LED TO CREATION OF MORE THAN 20 LAYERS." \
     "$work/overflow.out" || fail "the layer overflow is not printed: $(cat "$work/overflow.out")"
+
+# Beyond the engine's tables: check refuses what the engine refuses.
+sand_layers 21 >"$work/layers21.rw5d"
+"$korvex" run "$work/layers21.rw5d" >"$work/layers21.out" 2>&1
+[ $? -eq 2 ] || fail "the engine does not refuse 21 layers: $(cat "$work/layers21.out")"
+grep -q "MORE THAN 20 LAYERS" "$work/layers21.out" || fail "the refusal of 21 layers names no table: $(cat "$work/layers21.out")"
+"$korvex" check "$work/layers21.rw5d" >"$work/layers21.out" 2>&1
+[ $? -eq 1 ] || fail "check calls 21 layers ready to run: $(cat "$work/layers21.out")"
+grep -q "21 rows, more than the 20" "$work/layers21.out" || fail "check does not name the layer limit: $(cat "$work/layers21.out")"
 
 "$korvex" run "$work/missing.rw5d" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a missing data file does not exit with 1"

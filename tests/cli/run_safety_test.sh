@@ -224,4 +224,78 @@ grep -q "File too large" "$err" || fail "upgrade beyond the file-size limit does
 [ "$(cat "$work/up/new.rw5d")" = "old" ] || fail "upgrade beyond the file-size limit changed its target"
 ls -A "$work/up" | grep -q '^\.korvex' && fail "upgrade beyond the file-size limit left its temporary file"
 
+# --- the data file is never replaced by its own results -------------------------
+mkdir "$work/clash"
+cp "$example" "$work/clash/proj.rw5o"
+"$korvex" run "$work/clash/proj.rw5o" >"$out" 2>"$err"
+status=$?
+[ $status -eq 1 ] || fail "a data file named like its report exits with $status, not 1"
+grep -q "the report proj.rw5o would be written over the data file itself" "$err" ||
+    fail "a data file named like its report is not refused: $(cat "$err")"
+cmp -s "$example" "$work/clash/proj.rw5o" || fail "a data file named like its report was replaced"
+[ "$(ls "$work/clash")" = "proj.rw5o" ] || fail "a refused run wrote $(ls "$work/clash")"
+
+# A result file that is a symbolic link: the link is replaced, never the
+# file it leads to.
+mkdir "$work/links"
+cp "$example" "$work/links/wall.rw5d"
+echo "precious" >"$work/links/precious.txt"
+ln -s "$work/links/precious.txt" "$work/links/wall.rw5o"
+"$korvex" run "$work/links/wall.rw5d" >/dev/null 2>&1 || fail "a report that is a link: exit $?"
+[ "$(cat "$work/links/precious.txt")" = "precious" ] || fail "the file a report link leads to was replaced"
+[ -L "$work/links/wall.rw5o" ] && fail "the report link was kept in place of the report"
+grep -aq "END OF ANALYSIS" "$work/links/wall.rw5o" || fail "the report did not take the link's place"
+
+# --- a full temporary folder: each failure named, none silences the next -------
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+    mkdir "$work/full" "$work/disk"
+    cp "$example" "$work/disk/a.rw5d"
+    cp "$example" "$work/disk/b.rw5d"
+    unshare -m bash -c '
+        mount -t tmpfs -o size=256k tmpfs "$1" || exit 3
+        head -c 250000 /dev/zero >"$1/filler" 2>/dev/null
+        TMPDIR="$1" "$2" run "$3/a.rw5d" "$3/b.rw5d"' sh "$work/full" "$korvex" "$work/disk" >"$out" 2>"$err"
+    status=$?
+    if [ $status -ne 3 ]; then
+        [ $status -eq 1 ] || fail "a full temporary folder exits with $status, not 1"
+        for name in a b; do
+            grep -q "^$work/disk/$name.rw5d: .*No space left on device" "$err" ||
+                fail "a full temporary folder: the failure of $name.rw5d is not named with its cause: $(cat "$err")"
+        done
+        [ "$(ls "$work/disk")" = "$(printf 'a.rw5d\nb.rw5d')" ] || fail "a full temporary folder left $(ls "$work/disk")"
+    fi
+else
+    echo "skipped: the full temporary folder (no private mount)"
+fi
+
+# --- interrupted runs leave nothing behind ------------------------------------
+mkdir "$work/stop"
+cp "$big_example" "$work/stop/wall.rw5d"
+for attempt in $(seq 1 12); do
+    "$korvex" run "$work/stop/wall.rw5d" >/dev/null 2>&1 &
+    pid=$!
+    sleep "0.0$((attempt % 10))"
+    kill -s "$([ $((attempt % 2)) -eq 0 ] && echo INT || echo TERM)" "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+done
+no_run_folder_left "interrupted runs"
+ls -A "$work/stop" | grep -q '^\.korvex' && fail "interrupted runs left temporary files: $(ls -A "$work/stop")"
+
+# What a killed run left (no lock held) goes at the next run; what a live
+# run holds locked stays.
+mkdir "$TMPDIR/korvex-run-killed.locked" "$TMPDIR/korvex-run-live.locked"
+touch "$TMPDIR/korvex-run-killed.locked/BMWALL.001" "$work/stop/.korvex-00000000000000aa.locked"
+python3 -c 'import fcntl, os, sys, time
+fd = os.open(sys.argv[1], os.O_RDONLY); fcntl.flock(fd, fcntl.LOCK_EX); open(sys.argv[2], "w").close(); time.sleep(60)' \
+    "$TMPDIR/korvex-run-live.locked" "$work/locked" &
+holder=$!
+while [ ! -e "$work/locked" ]; do sleep 0.05; done
+"$korvex" run "$work/stop/wall.rw5d" >/dev/null 2>&1 || fail "a run after a killed one: exit $?"
+kill "$holder"
+wait "$holder" 2>/dev/null
+[ -e "$TMPDIR/korvex-run-killed.locked" ] && fail "the run folder of a killed run was not removed"
+[ -e "$work/stop/.korvex-00000000000000aa.locked" ] && fail "the temporary file of a killed run was not removed"
+[ -d "$TMPDIR/korvex-run-live.locked" ] || fail "the run folder of a live run was removed"
+rmdir "$TMPDIR/korvex-run-live.locked"
+
 finish_checks "korvex run-safety checks"

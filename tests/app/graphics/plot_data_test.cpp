@@ -2,6 +2,7 @@
 #include "framework/word_reader.h"
 #include "graphics/graph_set.h"
 #include "graphics/plot_data_file.h"
+#include "graphics/tieback_report.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -380,6 +381,32 @@ TEST_F(PlotDataTest, NonFiniteNumberIsRefusedWithItsLineAndItem) {
     EXPECT_FALSE(graphs_.LoadPlotData(WriteFile(bytes), SIProject(), false));
     EXPECT_EQ(graphs_.LastReadError(),
               "Error on Line 5 Item 3\rA number between -1.7E308 and 1.7E308 was expected but not found.");
+}
+
+// The fixed format writes an exponent beyond 99 without its E; such a field
+// is the number it stands for, and a tieback force printed as asterisks
+// leaves its row in the table, unreadable, never left out.
+TEST_F(PlotDataTest, ThreeDigitExponentsAreReadAndUnreadableTiebackForcesAreKept) {
+    const QByteArray bytes = FixtureBytes("one_problem_english.rw5p").replace("0.6000E+04", "0.8330-103");
+    ASSERT_TRUE(graphs_.LoadPlotData(WriteFile(bytes), SIProject(), false)) << graphs_.LastReadError().toStdString();
+    std::vector<TPlotDataProblem> problems;
+    TWordReader words(WriteFile(QByteArray(bytes).replace("0.8330-103", "0.8330+103")));
+    ReadPlotDataProblems(words, problems);
+    EXPECT_DOUBLE_EQ(static_cast<double>(problems[0].Rows[1].Moment), 0.833e103);
+
+    QFile report(dir_.filePath(QStringLiteral("run.rw5o")));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("                      KORVEX for Windows, Version 2015.5.21\r\n"
+                 "     TIE BACK RESULTS\r\n"
+                 "     1      8     0.600E+02      -0.1934-101      -0.2058-101      -0.4116-101\r\n"
+                 "     2      9     0.650E+02     *************    *************    *************\r\n");
+    report.close();
+    const auto tiebacks = ReadTiebackResults(report.fileName());
+    ASSERT_EQ(tiebacks.size(), 1u);
+    ASSERT_EQ(tiebacks[0].size(), 2u);
+    EXPECT_DOUBLE_EQ(static_cast<double>(tiebacks[0][0].Force), -0.4116e-101);
+    EXPECT_TRUE(tiebacks[0][0].Readable());
+    EXPECT_FALSE(tiebacks[0][1].Readable());
 }
 
 // The problems are read as the file holds them, before any graph is built;

@@ -91,6 +91,51 @@ TEST_F(DataFileReader, EnglishProjectReadsAndWritesBackByteForByte) {
     EXPECT_TRUE(text.contains("\r\n9\r\n"));
 }
 
+// A long-term section with values of its own in every table (one p-y curve
+// set fewer, another wall stiffness, other loads ...): written back as read,
+// section by section, while the project's tables hold the short-term values.
+TEST_F(DataFileReader, LongTermSectionWithItsOwnTablesIsWrittenBackAsRead) {
+    FillRichProject();
+    SetRow(tables.PyCurveSets(), 1, {30, 0, 1, 1});
+    SetRow(*tables.PyCurveSets().Cell(TPyCurveSetColumn::Points, 1).AsTable(), 0, {0, 0});
+    SetRow(*tables.PyCurveSets().Cell(TPyCurveSetColumn::Points, 1).AsTable(), 1, {1, -50});
+    QStringList lines = SectionLines(*project, TSection::ShortTerm);
+    SetRow(tables.Restraints(), 0, {2, 0, 0.5L, 0});
+    SetRow(tables.Sections(), 0, {0, 20, 2, 2.5e9L});
+    SetRow(tables.Loads(), 0, {3, 0, 0, 900, -1200, 0});
+    SetRow(tables.Springs(), 0, {2, 12, 12, 300, 0.002L});
+    SetRow(tables.Tiebacks(), 0, {5, 1.25L, 2.9e7L, 15, 15, 8, 40000});
+    SetRow(tables.PyModifiers(), 1, {13.5L, 0.7L, 1.1L});
+    SetRow(tables.Surcharges(), 0, {3, 1.5L, 36, 48});
+    tables.PyCurveSets().SetRowCount(1);
+    SetRow(*tables.MomentCurves().Cell(TMomentCurveColumn::Points, 0).AsTable(), 1, {2e6, 1.2e9L});
+    SetRow(tables.LongTermSoilLayers(), 0, {1, 4});
+    lines << "9" << SectionLines(*project, TSection::LongTerm) << "0";
+    const QByteArray file = Lines(lines);
+    WriteFile("own.rw5d", file);
+
+    TReadResult read = Read("own.rw5d");
+
+    ASSERT_EQ(read.error, "");
+    project = std::move(read.project);
+    EXPECT_EQ(ProjectFileText(*project), file);
+    EXPECT_EQ(tables.Sections().Cell(TSectionColumn::Stiffness, 0).AsFloat(), 1.2345678e9L);
+    EXPECT_EQ(tables.PyCurveSets().RowCount(), 2);
+    ASSERT_TRUE(project->OwnLongTerm);
+    QStringList shared;
+    for (TGridTable* table : {&tables.Restraints(), &tables.Sections(), &tables.Loads(), &tables.Springs(),
+                              &tables.Tiebacks(), &tables.PyModifiers(), &tables.Surcharges(),
+                              static_cast<TGridTable*>(&tables.PyCurveSets()),
+                              static_cast<TGridTable*>(&tables.MomentCurves())})
+        shared << table->Caption();
+    EXPECT_EQ(project->OwnLongTerm->differing, shared);
+
+    // A project whose sections agree holds nothing of its own.
+    project->OwnLongTerm.reset();
+    WriteFile("same.rw5d", ProjectFileText(*project));
+    EXPECT_FALSE(Read("same.rw5d").project->OwnLongTerm);
+}
+
 TEST_F(DataFileReader, SIProjectWithUserEarthPressureRoundTrips) {
     FillRichProject();
     project->SetUnits(UnitSystem::SI);

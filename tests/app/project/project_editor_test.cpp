@@ -44,7 +44,13 @@ protected:
 
     QTemporaryDir folder;
     QStringList messages;
-    TProjectEditor editor{[this](const QString& message) { messages << message; }};
+    QStringList questions;
+    bool answer = false;
+    TProjectEditor editor{[this](const QString& message) { messages << message; },
+                          [this](const QString& question) {
+                              questions << question;
+                              return answer;
+                          }};
 };
 
 // A file that is not a whole project must not become the project's file,
@@ -187,7 +193,7 @@ TEST_F(ProjectEditor, StageWithoutEarthPressureUsesNoSoilLayers) {
     ASSERT_TRUE(editor.SelectStage(2));
     Project().GeneratePY = 0;
     Project().EarthPressure = EarthPressureMode::None;
-    Project().Increments = 1000;
+    Project().Increments = 400;  // 80 m, within the engine's 407 increments
     ASSERT_TRUE(editor.SelectStage(1));
     ASSERT_EQ(CheckInput(Project()), std::nullopt);
     ASSERT_TRUE(editor.SelectStage(2));
@@ -195,6 +201,46 @@ TEST_F(ProjectEditor, StageWithoutEarthPressureUsesNoSoilLayers) {
     EXPECT_EQ(Project().EarthPressure, EarthPressureMode::None);
     EXPECT_FALSE(Project().GeneratedEarthPressure());
     EXPECT_EQ(CheckInput(Project()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvex::app
+
+namespace korvex::app {
+namespace {
+
+// The application holds one wall-section table for both problems: it names
+// the difference on opening, and saving asks before the long-term section's
+// own stiffness is replaced by the short-term one.
+TEST_F(ProjectEditor, SavingOverALongTermSectionOfItsOwnIsAskedFirst) {
+    Open(QStringLiteral("cantilever_short_long_term_english.rw5d"));
+    QFile file(Project().FileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll();
+    const QByteArray section = "0\t48\t1\t3.19E9\r\n";
+    ASSERT_NE(text.lastIndexOf(section), text.indexOf(section));
+    text.replace(text.lastIndexOf(section), section.size(), "0\t48\t1\t6.38E9\r\n");
+    file.resize(0);
+    file.write(text);
+    file.close();
+    ASSERT_EQ(editor.Open(Project().FileName, TDataFileFormat::Format5), "");
+    EXPECT_TRUE(editor.LongTermNotice().contains(editor.Tables().Sections().Caption())) << editor.LongTermNotice().toStdString();
+    EXPECT_TRUE(editor.LongTermNotice().contains("uses the short-term values"));
+
+    EXPECT_FALSE(editor.Save());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(editor.Tables().Sections().Caption()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text) << "a No leaves the file as it was";
+    file.close();
+
+    answer = true;
+    EXPECT_TRUE(editor.Save());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_FALSE(saved.contains("6.38E9"));
+    EXPECT_EQ(saved.count(section), 2);
+    EXPECT_EQ(editor.LongTermNotice(), "");
 }
 
 }  // namespace

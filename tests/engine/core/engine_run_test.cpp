@@ -257,7 +257,7 @@ TEST_F(EngineRun, ResultFileThatCannotBeWrittenInFullEndsTheCallAndIsNamed) {
     }
     EXPECT_EQ(result, 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              " CANNOT WRITE THE REPORT FILE " + folder.file("wall.rw5o").string() + "\n");
+              " CANNOT WRITE THE REPORT FILE " + folder.file("wall.rw5o").string() + ": File too large\n");
 }
 
 TEST_F(EngineRun, ControlCharactersOfTheDataFileAreShownEscaped) {

@@ -209,10 +209,12 @@ TEST(ProblemAnalysis, DataErrorsEndTheRunWithTheirMessage) {
     const char* notFinite = " IS NOT A FINITE NUMBER: THE LOADS, STIFFNESSES OR INCREMENT LENGTH ARE BEYOND THE RANGE "
                             "OF THE ARITHMETIC\n";
     for (const ErrorCase& c :
-         {ErrorCase{"restraints", tooMany, "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n\n"},
+         {ErrorCase{"restraints", tooMany,
+                    "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE: MORE THAN 20 RESTRAINTS\n\n\n"},
           ErrorCase{"order", disorder, "\n\n     ERROR STOP -- STATIONS NOT IN ORDER\n"},
           ErrorCase{"beyond", beyond, "\n\n     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END\n"},
-          ErrorCase{"64 curves", curves64, "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n\n"},
+          ErrorCase{"64 curves", curves64,
+                    "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE: MORE THAN 63 P-Y CURVES\n\n\n"},
           ErrorCase{"curve", onePoint,
                     "     ERROR -- THE P-Y CURVE AT STATION 5 NEEDS AT LEAST TWO POINTS WITH DIFFERENT DEFLECTIONS\n"},
           ErrorCase{"load 1e308", hugeLoad, "ERROR -- IN ITERATION 1 THE DEFLECTION AT STATION 0", true},

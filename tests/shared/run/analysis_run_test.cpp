@@ -124,6 +124,26 @@ TEST(AnalysisRun, FailedRunLeavesThePreviousResultsAsTheyWere) {
     }
 }
 
+// A full disk fails the engine's writes on its standard error stream too:
+// its words still reach the outcome, and the stream comes back usable, so
+// that the failures of later projects are seen.
+TEST(AnalysisRun, EngineMessagesSurviveAFailedStreamAndTheStreamIsGivenBack) {
+    RunFolder folder;
+    folder.write("wall.rw5d", "data");
+    auto failingStream = [](std::int32_t) -> std::int32_t {
+        std::cerr << " CANNOT WRITE THE REPORT FILE wall.rw5o: No space left on device" << std::endl;
+        std::cerr.setstate(std::ios::badbit);
+        return 2;
+    };
+
+    const RunOutcome outcome = runAnalysis(folder.file("wall.rw5d"), failingStream);
+
+    EXPECT_EQ(outcome.status, RunStatus::Failed);
+    EXPECT_NE(outcome.reason.find("CANNOT WRITE THE REPORT FILE wall.rw5o: No space left on device"), std::string::npos)
+        << outcome.reason;
+    EXPECT_TRUE(std::cerr.good());
+}
+
 TEST(AnalysisRun, EngineOfAnotherInterfaceWritesNothing) {
     RunFolder folder;
     folder.write("wall.rw5d", "data");
@@ -145,6 +165,8 @@ TEST(AnalysisRun, DataFilesThatCannotBeRunSafelyAreRefusedBeforeAnythingIsWritte
         {"missing.rw5d", "no such data file"},
         {longName, "the name of the report " + longName + ".rw5o would be longer than 255 characters"},
         {"plotted.rw5d", "is in the place of the plot-data file and is not a file; move it away to analyse the project"},
+        {"wall.rw5o", "the report wall.rw5o would be written over the data file itself"},
+        {"wall.RW5D.rw5r", "the run notes wall.RW5D.rw5r would be written over the data file itself"},
         {std::string(4100, 'p') + "/wall.rw5d", "characters long, more than the 4095 the system can open"},
     };
     for (const Case& c : cases) {
@@ -191,6 +213,61 @@ TEST(AnalysisRun, DataFileOrFolderWithoutPermissionIsRefused) {
         EXPECT_EQ(failed, 0) << c.reason;
         EXPECT_EQ(folder.names(), std::vector<std::string>{"wall.rw5d"}) << c.reason;
     }
+}
+
+// A symbolic link in a result file's place may lead to any file the user can
+// write: the link is replaced, the file it leads to stays. A data file that
+// is a link to its own result file's place is refused.
+TEST(AnalysisRun, ResultFileThatIsALinkIsReplacedItselfNeverWhatItLeadsTo) {
+    RunFolder folder;
+    folder.write("wall.rw5d", "data");
+    folder.write("precious.txt", "precious");
+    fs::create_symlink(folder.file("precious.txt"), folder.file("wall.rw5o"));
+    fs::create_symlink("nowhere/file", folder.file("wall.rw5r"));
+    FakeEngine engine;
+
+    const RunOutcome outcome = runAnalysis(folder.file("wall.rw5d"), engine.entry());
+
+    ASSERT_EQ(outcome.status, RunStatus::Completed) << outcome.reason;
+    EXPECT_EQ(folder.read("precious.txt"), "precious");
+    for (const char* result : {"wall.rw5o", "wall.rw5r"}) {
+        EXPECT_FALSE(fs::is_symlink(folder.file(result))) << result;
+        EXPECT_EQ(folder.read(result), "results of data") << result;
+    }
+
+    RunFolder linked;
+    linked.write("wall.rw5p", "data kept under the plot-data file's name");
+    fs::create_symlink("wall.rw5p", linked.file("wall.rw5d"));
+    const RunOutcome refused = runAnalysis(linked.file("wall.rw5d"), engine.entry());
+    EXPECT_EQ(refused.status, RunStatus::NotStarted);
+    EXPECT_NE(refused.reason.find("the plot-data file wall.rw5p would be written over the data file itself"),
+              std::string::npos)
+        << refused.reason;
+    EXPECT_EQ(linked.read("wall.rw5p"), "data kept under the plot-data file's name");
+}
+
+// In a shared folder with the sticky bit, a previous result file of another
+// user cannot be replaced: the run then leaves all three previous files, not
+// a new report beside old plot data.
+TEST(AnalysisRun, ResultsTakeTheirPlacesAsASetOrNotAtAll) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs two users";
+    RunFolder folder;
+    chmod(folder.path().c_str(), 01777);
+    folder.write("wall.rw5d", "data");
+    for (const char* result : {"wall.rw5o", "wall.rw5p", "wall.rw5r"}) folder.write(result, "previous");
+    for (const char* mine : {"wall.rw5o", "wall.rw5r"}) chown(folder.file(mine).c_str(), 65534, 65534);
+
+    const int failed = asUnprivilegedUser([&folder] {
+        FakeEngine engine;
+        const RunOutcome outcome = runAnalysis(folder.file("wall.rw5d"), engine.entry());
+        const bool told = outcome.reason.starts_with("cannot replace " + folder.file("wall.rw5p").string()) &&
+                          outcome.reason.ends_with("the results of the previous run were left as they were");
+        return outcome.status == RunStatus::Failed && told ? 0 : 1;
+    });
+
+    EXPECT_EQ(failed, 0);
+    for (const char* result : {"wall.rw5o", "wall.rw5p", "wall.rw5r"}) EXPECT_EQ(folder.read(result), "previous") << result;
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"wall.rw5d", "wall.rw5o", "wall.rw5p", "wall.rw5r"}));
 }
 
 }  // namespace
