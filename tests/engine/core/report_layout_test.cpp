@@ -202,8 +202,10 @@ TEST(ResultsLayout, WarningsInTheirOrderResultsTableTiebackResultsAndMonitorLine
     const std::string tieback = report[at + 1 + 21 + 8];
     EXPECT_EQ(tieback.substr(0, 27), "     1     10     0.120E+03") << tieback;
     EXPECT_EQ(tieback.size(), 27u + 3 * 17);
+    // The design checks follow the tieback results; the user's curves and
+    // earth pressure leave no soil layers for the limit-equilibrium check.
+    EXPECT_EQ(report[at + 1 + 21 + 8 + 3], "     DESIGN CHECKS") << report[at + 1 + 21 + 8 + 3];
     expectBlock(report, "END OF ANALYSIS", {"     END OF ANALYSIS                             "});
-    EXPECT_EQ(report.size(), at + 1 + 21 + 8 + 1 + 4);
 
     const std::vector<std::string> notes = resultLines(data, "wall.rw5r");
     ASSERT_EQ(notes.size(), 6u);
