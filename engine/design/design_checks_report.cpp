@@ -34,8 +34,8 @@ void valueLine(fortran::FormattedWriter& out, const std::string& text, double va
 
 // A ratio, with the verdict word when it is checked.
 void ratioLine(fortran::FormattedWriter& out, const std::string& text, double value, const std::string& word = "") {
-    if (word.empty()) out.write("(A,F10.2)", {label(text), value});
-    else out.write("(A,F10.2,3X,A)", {label(text), value, word});
+    if (word.empty()) out.write("(A,F10.3)", {label(text), value});
+    else out.write("(A,F10.3,3X,A)", {label(text), value, word});
 }
 
 std::string factorText(double factor) {
@@ -69,9 +69,10 @@ void writeEmbedment(fortran::FormattedWriter& out, const Units& u, const DesignC
 
 void writeMobilisation(fortran::FormattedWriter& out, const Units& u, const PassiveMobilisation& m) {
     out.write("(/,5X,A)", {"MOBILISED SOIL RESISTANCE BELOW THE EXCAVATION LEVEL"});
-    valueLine(out, "SOIL REACTION", m.reaction, u.force);
-    valueLine(out, "ULTIMATE RESISTANCE, DIRECTION OF MOVEMENT", m.ultimate, u.force);
-    ratioLine(out, "SHARE OF THE RESISTANCE MOBILISED", m.mobilised);
+    valueLine(out, "NET SOIL REACTION", m.reaction, u.force);
+    valueLine(out, "RESISTANCE MOBILISED", m.resistance, u.force);
+    valueLine(out, "ULTIMATE RESISTANCE", m.ultimate, u.force);
+    ratioLine(out, "SHARE OF THE ULTIMATE MOBILISED", m.mobilised());
     out.write("(A,I5,\" OF\",I5,3X,A)", {label("STATIONS AT THE ULTIMATE RESISTANCE"), m.stationsAtUltimate,
                                           m.stationsBelow, m.mostlyAtUltimate() ? "FLAGGED" : "OK"});
     if (m.ultimateTop) {

@@ -57,22 +57,19 @@ PassiveMobilisation passiveMobilisation(const std::vector<SoilCurve>& curves, co
     const StationArray atRest = soilForces(curves, StationArray(ni));
     const StationArray ultimate = soilForces(ultimateCurves(curves), beyond);
 
-    double called = 0, available = 0;
     for (int i = 0; i <= ni; ++i) {
         const double depth = i * dx;
         const double range = atRest[i] - ultimate[i];
         if (depth <= freeHeight + 1e-6 * dx || range == 0) continue;
         ++m.stationsBelow;
         m.reaction += actual[i];
-        m.ultimate += ultimate[i];
-        called += std::abs(atRest[i] - actual[i]);
-        available += std::abs(range);
+        m.resistance += std::abs(atRest[i] - actual[i]);
+        m.ultimate += std::abs(range);
         if ((atRest[i] - actual[i]) / range < kAtUltimate) continue;
         ++m.stationsAtUltimate;
         if (!m.ultimateTop) m.ultimateTop = depth;
         m.ultimateBottom = depth;
     }
-    m.mobilised = available > 0 ? called / available : 0;
     return m;
 }
 

@@ -20,9 +20,13 @@ inline constexpr double kAtUltimate = 0.99;
 struct PassiveMobilisation {
     int stationsBelow = 0;    // stations below the excavation level that carry soil
     int stationsAtUltimate = 0;
-    double reaction = 0;      // sum of the soil reactions there (force on the wall, + toward the excavation)
-    double ultimate = 0;      // sum of the ultimate resistances in the directions of movement
-    double mobilised = 0;     // share of the available resistance mobilised (0..1)
+    double reaction = 0;   // net soil reaction there (force on the wall, + toward the excavation)
+    // Resistance called on and ultimate resistance, each station's in the
+    // direction it moves, summed as magnitudes (stations below a point of
+    // rotation resist the other way).
+    double resistance = 0;
+    double ultimate = 0;
+    double mobilised() const { return ultimate > 0 ? resistance / ultimate : 0; }
     std::optional<double> ultimateTop, ultimateBottom;  // depths of the first and last station at ultimate
     double toeDeflection = 0;
     double largestDeflection = 0;  // largest in magnitude, with its sign

@@ -23,8 +23,10 @@ TEST(PassiveMobilisation, ReactionAgainstTheUltimateInTheDirectionOfMovement) {
     EXPECT_EQ(m.stationsBelow, 4);
     // p: -8 (at ultimate), -3 (half), 2 (none), 12 (at ultimate, toward the backfill).
     EXPECT_DOUBLE_EQ(m.reaction, -8 - 3 + 2 + 12);
-    EXPECT_DOUBLE_EQ(m.ultimate, -8 - 8 - 8 + 12);
-    EXPECT_DOUBLE_EQ(m.mobilised, (10 + 5 + 0 + 10) / 40.0);
+    // Measured from the offset 2 at zero deflection, in each station's direction.
+    EXPECT_DOUBLE_EQ(m.resistance, 10 + 5 + 0 + 10);
+    EXPECT_DOUBLE_EQ(m.ultimate, 4 * 10);
+    EXPECT_DOUBLE_EQ(m.mobilised(), 25 / 40.0);
     EXPECT_EQ(m.stationsAtUltimate, 2);
     EXPECT_DOUBLE_EQ(*m.ultimateTop, 3.0);
     EXPECT_DOUBLE_EQ(*m.ultimateBottom, 6.0);
@@ -43,7 +45,7 @@ TEST(PassiveMobilisation, AWallKickingOutAtTheToeIsFlaggedTwice) {
     EXPECT_EQ(m.stationsAtUltimate, 4);
     EXPECT_TRUE(m.mostlyAtUltimate());
     EXPECT_TRUE(m.toeMoves());
-    EXPECT_DOUBLE_EQ(m.mobilised, 1.0);
+    EXPECT_DOUBLE_EQ(m.mobilised(), 1.0);
 }
 
 }  // namespace
