@@ -21,6 +21,8 @@ struct ProblemSummary {
     std::vector<std::string> warnings;
     Extreme deflection, moment, shear;
     std::vector<double> tiebackForces;  // force per tieback
+    std::vector<std::string> designChecks;  // the checked lines of the design checks, blanks collapsed
+    std::string designVerdict;
 };
 
 struct RunSummary {

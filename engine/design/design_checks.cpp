@@ -48,6 +48,7 @@ bool DesignChecks::belowTarget() const {
 
 Verdict DesignChecks::verdict() const {
     if (!fault.empty()) return Verdict::NotChecked;
+    if (!embedment && !mobilisation && !section && anchors.empty()) return Verdict::NothingToCheck;
     if (embedment && !embedment->stable()) return Verdict::NotStable;
     const bool exceeded = (section && section->utilisation() > 1) ||
                           std::any_of(anchors.begin(), anchors.end(), [](const AnchorCheck& a) { return a.utilisation() > 1; });

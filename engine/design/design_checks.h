@@ -33,8 +33,10 @@ struct AnchorCheck {
     double utilisation() const { return std::abs(force) / capacity; }
 };
 
-// The worst outcome of a problem's checks, from the best to the worst.
-enum class Verdict { ChecksMet, Flagged, Exceeded, NotStable, NotChecked };
+// The worst outcome of a problem's checks, from the best to the worst; or
+// that no check could be made (no soil, no design data), or that the design
+// data could not be used.
+enum class Verdict { ChecksMet, Flagged, Exceeded, NotStable, NothingToCheck, NotChecked };
 
 struct DesignChecks {
     std::string fault;  // design data that could not be used: no checks are made

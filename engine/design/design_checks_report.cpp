@@ -112,6 +112,7 @@ const char* verdictText(Verdict verdict) {
     case Verdict::Flagged: return "FLAGGED";
     case Verdict::Exceeded: return "CAPACITY EXCEEDED";
     case Verdict::NotStable: return "NOT STABLE";
+    case Verdict::NothingToCheck: return "NOTHING TO CHECK";
     case Verdict::NotChecked: return "NOT CHECKED";
     }
     return "";

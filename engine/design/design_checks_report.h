@@ -12,7 +12,7 @@
 namespace korvex::design {
 
 // The word of the verdict line: "CHECKS MET", "FLAGGED", "CAPACITY EXCEEDED",
-// "NOT STABLE" or "NOT CHECKED".
+// "NOT STABLE", "NOTHING TO CHECK" or "NOT CHECKED".
 const char* verdictText(Verdict verdict);
 
 void writeDesignChecks(fortran::FormattedWriter& out, const UnitWords& units, const DesignChecks& checks);
