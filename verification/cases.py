@@ -565,7 +565,7 @@ def embedment_cases(title, method, prefix, wall, anchor_depth, design_depth):
                 ])
 
 
-SOFT_CLAY = {"height": 7.0, "gamma": 18.0, "cu": 30.0, "anchor_depth": 1.5, "tip": 14.0}
+SOFT_CLAY = {"height": 7.0, "gamma": 18.0, "cu": 30.0, "anchor_depth": 1.5, "tip": 12.0}
 
 
 def soft_clay_factor():
@@ -587,13 +587,20 @@ DESIGN_CASES = [
          "Hand calculation, verification/limit_equilibrium.py (passive_factor): undrained clay cu 30 kPa, "
          "γ 18 kN/m³, 7 m excavation, so that γH = 126 kPa exceeds 4 cu = 120 kPa and the clay below the "
          "excavation gives less than the active pressure behind the wall at every depth: free earth support about "
-         "the tieback at 1.5 m gives F < 1 whatever the embedment, and no embedment reaches a factor of 1.",
+         "the tieback at 1.5 m gives F < 1 whatever the embedment, and no embedment reaches a factor of 1. "
+         "With 5 m of embedment the p-y iteration closes, but the toe moves as far as the top of the wall: "
+         "the wall translates bodily, which the mobilised-resistance check flags.",
          ["design_soft_clay_anchored"],
          [
-             Check("factor of safety with 7 m embedment", "", Near(soft_clay_factor(), rel=0.01),
+             Check("factor of safety with 5 m embedment", "", Near(soft_clay_factor(), rel=0.01),
                    design_value("design_soft_clay_anchored", FACTOR)),
              Check("embedment for a factor of 1 (searched to 10 H)", "", Is("MORE THAN 70.000 M"),
                    design_text("design_soft_clay_anchored", FOR_UNITY)),
+             Check("p-y solution", "", Is("closed"), run_state("design_soft_clay_anchored")),
+             Check("toe deflection / largest deflection", "", Between(0.5, 1.0),
+                   design_value("design_soft_clay_anchored", "TOE DEFLECTION / LARGEST DEFLECTION")),
+             Check("toe movement", "", Is("FLAGGED"),
+                   lambda runs: runs["design_soft_clay_anchored"].design_word("TOE DEFLECTION / LARGEST DEFLECTION")),
              Check("verdict", "", Is("NOT STABLE"), design_verdict("design_soft_clay_anchored")),
          ]),
     Case("Bending utilisation of the wall",
