@@ -1,5 +1,7 @@
 #include "design/design_data.h"
 
+#include "core/single_precision.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -52,9 +54,13 @@ std::optional<std::string> theory(const std::string& value, DesignData& data) {
     return std::nullopt;
 }
 
+// Beyond two thirds of the friction angle Coulomb's passive coefficient
+// grows without bound (for steep angles it has no value at all).
+constexpr double kLargestWallFriction = nearestFloat(0.67f);
+
 std::optional<std::string> wallFriction(const std::string& value, DesignData& data) {
     const std::optional<double> v = number(value);
-    if (!v || *v < 0 || *v > 1) return "\"" + value + "\" is not a number from 0 to 1";
+    if (!v || *v < 0 || *v > kLargestWallFriction) return "\"" + value + "\" is not a number from 0 to 0.67";
     data.wallFrictionRatio = *v;
     return std::nullopt;
 }

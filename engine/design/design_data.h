@@ -10,7 +10,7 @@
 // comment. Fields:
 //   target_factor       factor of safety on the passive resistance the design aims at (> 1)
 //   earth_pressure      rankine or coulomb
-//   wall_friction_ratio wall friction angle over friction angle for coulomb (0 .. 1)
+//   wall_friction_ratio wall friction angle over friction angle for coulomb (0 .. 0.67)
 //   section_modulus     elastic section modulus of the width one analysis represents
 //   yield_strength      yield strength of the wall's steel
 //   yield_moment        yield moment of that width, in place of the two above

@@ -1,5 +1,7 @@
 #include "design/limit_equilibrium.h"
 
+#include "core/single_precision.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,7 +13,7 @@ constexpr int kGridSteps = 20000;
 // The embedment a factor needs is searched down to this many free heights below the excavation.
 constexpr double kSearchHeights = 10;
 // Simplified fixed-earth method: the embedment is the depth of the point of rotation plus 20 %.
-constexpr double kFixedEarthIncrease = 1.2;
+constexpr double kFixedEarthIncrease = nearestFloat(1.2f);
 
 // Moments of the active pressure (overturning) and of the passive resistance
 // (restoring) at an embedment d, both positive in the sense they act.

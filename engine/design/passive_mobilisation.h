@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/curve_table.h"
+#include "core/single_precision.h"
 #include "core/station_array.h"
 
 #include <optional>
@@ -15,7 +16,7 @@
 namespace korvex::design {
 
 // A station counts as at its ultimate resistance once it mobilises this share of it.
-inline constexpr double kAtUltimate = 0.99;
+inline constexpr double kAtUltimate = nearestFloat(0.99f);
 
 struct PassiveMobilisation {
     int stationsBelow = 0;    // stations below the excavation level that carry soil

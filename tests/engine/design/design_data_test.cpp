@@ -51,7 +51,7 @@ TEST(DesignData, BadValuesNameFileLineAndField) {
         {"target_factor = 0.8\n", "wall.design, line 1, target_factor: \"0.8\" is not a number of 1 or more"},
         {"target_factor = nan\n", "wall.design, line 1, target_factor: \"nan\" is not a number of 1 or more"},
         {"earth_pressure = terzaghi\n", "wall.design, line 1, earth_pressure: \"terzaghi\" is neither rankine nor coulomb"},
-        {"wall_friction_ratio = 1.2\n", "wall.design, line 1, wall_friction_ratio: \"1.2\" is not a number from 0 to 1"},
+        {"wall_friction_ratio = 0.9\n", "wall.design, line 1, wall_friction_ratio: \"0.9\" is not a number from 0 to 0.67"},
         {"\n# note\nsection modulus 0.002\n", "wall.design, line 3: \"section modulus 0.002\" is not of the form field = value"},
         {"modulus = 2\n", "wall.design, line 1, modulus: no such field"},
         {"target_factor = 2\ntarget_factor = 3\n", "wall.design, line 2, target_factor: given twice"},

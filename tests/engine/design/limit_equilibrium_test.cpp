@@ -34,7 +34,7 @@ TEST(LimitEquilibrium, FixedEarthFactorAndEmbedmentsAgainstTheClosedForm) {
     const EmbedmentCheck c = checkEmbedment(LateralPressure(input, {}), input.wall.length(), std::nullopt, 1.5);
     const double o = h + 3.0 / 1.2;
     EXPECT_EQ(c.method, SupportMethod::FixedEarth);
-    EXPECT_NEAR(c.pivot, o, 1e-9);
+    EXPECT_NEAR(c.pivot, o, 1e-6);
     ASSERT_TRUE(c.factor);
     EXPECT_NEAR(*c.factor, ratio * std::pow((o - h) / o, 3), 0.005 * *c.factor);
     // F = f at o = H / (1 - (f / ratio)^(1/3)); D = 1.2 (o - H).
