@@ -1,6 +1,7 @@
 #include "run_summary.h"
 
 #include "graphics/graph_set.h"
+#include "graphics/stage_analysis_note.h"
 #include "graphics/tieback_report.h"
 #include "project/data_file_format.h"
 #include "project/data_file_reader.h"
@@ -112,6 +113,13 @@ std::string number(double v) {
     return buf;
 }
 
+// Where a tieback acts, when that is another station's depth than the one given.
+std::string actingDepth(const TiebackSummary& t, const std::string& length) {
+    const std::string acting = number(t.actingDepth), given = number(t.depth);
+    if (acting == given) return {};
+    return " acting at depth " + acting + " " + length + " (given " + given + " " + length + ")";
+}
+
 }  // namespace
 
 RunSummary summariseRun(const std::string& project) {
@@ -135,6 +143,7 @@ RunSummary summariseRun(const std::string& project) {
     graphs.LoadPlotData(plotDataName, known.value_or(app::TPlotProject{}), false);
     const auto units = known ? known->Units : graphs.DepthGraphs().front()->Units();
     const app::TResultUnits unitNames = app::ResultUnits(units);
+    run.staged = known && !known->LongTerm && facts.Problems.size() > 1;
     run.length = unitNames.Length.toStdString();
     run.force = unitNames.Force.toStdString();
 
@@ -146,7 +155,9 @@ RunSummary summariseRun(const std::string& project) {
         if (k < graphs.Results().size())
             takePeaks(app::ProblemPeaks(graphs.Results()[k], units, static_cast<int>(k)), p);
         if (k < tiebacks.size())
-            for (const app::TReportTieback& t : tiebacks[k]) p.tiebackForces.push_back(static_cast<double>(t.Force));
+            for (const app::TReportTieback& t : tiebacks[k])
+                p.tiebacks.push_back({static_cast<double>(t.Force), static_cast<double>(t.Depth),
+                                      static_cast<double>(t.ActingDepth)});
     }
     return run;
 }
@@ -172,11 +183,14 @@ void printSummary(std::ostream& out, const std::string& project, const RunSummar
             << number(p.moment.depth) << " " << length << "\n";
         out << "    max shear      " << number(p.shear.value) << " " << force << " at depth "
             << number(p.shear.depth) << " " << length << "\n";
-        for (size_t t = 0; t < p.tiebackForces.size(); ++t)
-            out << "    tieback " << t + 1 << " force " << number(p.tiebackForces[t]) << " " << force << "\n";
+        if (!p.tiebacks.empty()) out << "    tieback forces, negative in tension:\n";
+        for (size_t t = 0; t < p.tiebacks.size(); ++t)
+            out << "    tieback " << t + 1 << " force " << number(p.tiebacks[t].force) << " " << force
+                << actingDepth(p.tiebacks[t], length) << "\n";
         for (const std::string& check : p.designChecks) out << "    check: " << check << "\n";
         if (!p.designVerdict.empty()) out << "    design verdict: " << p.designVerdict << "\n";
     }
+    if (run.staged) out << "  " << app::kStageAnalysisNote << "\n";
     if (!run.dataError.empty()) out << "  data error: " << run.dataError << "\n";
 }
 

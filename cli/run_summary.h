@@ -15,12 +15,18 @@ struct Extreme {
     double depth = 0;
 };
 
+struct TiebackSummary {
+    double force = 0;        // per tieback, negative in tension
+    double depth = 0;        // as the data gave it
+    double actingDepth = 0;  // of the station where it acts
+};
+
 struct ProblemSummary {
     std::string title;
     int iterations = -1;  // -1 when the problem has no results
     std::vector<std::string> warnings;
     Extreme deflection, moment, shear;
-    std::vector<double> tiebackForces;  // force per tieback
+    std::vector<TiebackSummary> tiebacks;
     std::vector<std::string> designChecks;  // the checked lines of the design checks, blanks collapsed
     std::string designVerdict;
 };
@@ -29,6 +35,7 @@ struct RunSummary {
     std::string fault;      // report or plot-data file missing
     std::string dataError;  // the data error that ended the run, if any
     std::string length, force;  // the unit names of the run, as the report gives them
+    bool staged = false;        // a staged project: each stage analysed from an unloaded wall
     std::vector<ProblemSummary> problems;
 };
 

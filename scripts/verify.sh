@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Verification: analyses every data file of verification/data with the built
-# korvex tool, exports the computed curves, compares them with closed forms,
-# hand calculations and limit-equilibrium values, and writes
-# docs/verification.md. Exits non-zero when a case fails.
+# Verification: analyses every data file of verification/data and every
+# shipped example with the built korvex tool, exports the computed curves,
+# compares them with closed forms, hand calculations, limit-equilibrium values
+# and statics, and writes docs/verification.md. Exits non-zero when a case fails.
 #   bash scripts/verify.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +15,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp verification/data/*.rw5d verification/data/*.design "$work/"
+cp verification/data/*.rw5d verification/data/*.design examples/*.rw5d "$work/"
 
 # Each run writes its report and plot data beside its copy of the data file.
 # A run that ends on a data error still leaves a report; the comparison then

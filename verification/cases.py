@@ -7,18 +7,22 @@ results (four significant digits for the wall's response, three for earth
 pressures and generated p-y curves, whence the 0.5 % on those).
 """
 
+import os
+
 import closed_forms as cf
 import limit_equilibrium as le
 import soil_criteria as sc
+import surcharge
+from apparent_pressure import Trapezoid
 import method_comparison
-from checks import Between, Case, Check, Is, Near
+from checks import Case, Check, Is, Near
 from method_comparison import LE_ANCHORED, LE_CANTILEVER
 
 
 # --- reading the runs ---------------------------------------------------
 
-def at(name, quantity, depth):
-    return lambda runs: runs[name].wall(quantity).at_depth(depth)
+def at(name, quantity, depth, problem=0):
+    return lambda runs: runs[name].wall(quantity, problem).at_depth(depth)
 
 
 def station(name, quantity, i):
@@ -79,8 +83,22 @@ simply_supported = cf.simply_supported_uniform_load(**SIMPLY_SUPPORTED)
 # lengths of the English tieback in inches: free length 30 ft, spacing 8 ft
 tieback_si = cf.cantilever_head_tieback(P=P, L=6.0, EI=200000.0, area=0.0005, modulus=2e8, free_length=10.0,
                                         spacing=2.5, width=1.0, prestress=50.0)
+tieback_inclined = cf.cantilever_head_tieback(P=P, L=6.0, EI=200000.0, area=0.0005, modulus=2e8, free_length=10.0,
+                                              spacing=2.5, width=1.0, prestress=50.0, angle_deg=30.0)
 tieback_english = cf.cantilever_head_tieback(P=10000.0, L=240.0, EI=5.336e9, area=1.0, modulus=29e6,
                                              free_length=360.0, spacing=96.0, width=12.0, prestress=20000.0)
+
+def tieback_checks(name, expected, suffix, length, force):
+    """Head deflection and the tieback's forces of a cantilever with a tieback at its head."""
+    return [
+        Check("head deflection" + suffix, length, Near(expected["head_deflection"], rel=0.002),
+              at(name, "deflection", 0.0)),
+        Check("horizontal force per width" + suffix, force, Near(expected["horizontal_force"], rel=0.002),
+              lambda runs: runs[name].tieback_horizontal_force(1)),
+        Check("force per tieback" + suffix, force, Near(expected["force_per_tieback"], rel=0.002),
+              lambda runs: runs[name].tieback_force(1)),
+    ]
+
 
 CANTILEVER_SOURCE = ("Closed form of elementary beam theory: head deflection P L³/3EI, "
                      "moment at the fixed tip P L, shear P.")
@@ -170,6 +188,25 @@ BEAM_CASES = [
              Check("moment at the fixed tip, NI 240", "kN·m", Near(spring_head["tip_moment"], tol=0.5),
                    at("cantilever_head_spring_ni240", "moment", 6.0)),
          ]),
+    Case("Stages and a long-term problem, each from an unloaded wall",
+         CANTILEVER_SOURCE + " Each stage, and the long-term problem, is a problem of its own analysed from an "
+         "unloaded wall: the 6 m cantilever with 100 kN at the head, then 50 kN in stage 2 (not 150 kN), or "
+         "150 kN in the long term.",
+         ["staged_cantilever", "long_term_cantilever"],
+         [
+             Check("head deflection, stage 1", "m", Near(cantilever["head_deflection"], rel=0.002),
+                   at("staged_cantilever", "deflection", 0.0)),
+             Check("head deflection, stage 2", "m", Near(cantilever["head_deflection"] / 2, rel=0.002),
+                   at("staged_cantilever", "deflection", 0.0, problem=1)),
+             Check("moment at the fixed tip, stage 2", "kN·m", Near(cantilever["tip_moment"] / 2, tol=0.5),
+                   at("staged_cantilever", "moment", 6.0, problem=1)),
+             Check("head deflection, short term", "m", Near(cantilever["head_deflection"], rel=0.002),
+                   at("long_term_cantilever", "deflection", 0.0)),
+             Check("head deflection, long term", "m", Near(1.5 * cantilever["head_deflection"], rel=0.002),
+                   at("long_term_cantilever", "deflection", 0.0, problem=1)),
+             Check("moment at the fixed tip, long term", "kN·m", Near(1.5 * cantilever["tip_moment"], tol=0.5),
+                   at("long_term_cantilever", "moment", 6.0, problem=1)),
+         ]),
     Case("Tieback at the head of a cantilever",
          "Closed form: the horizontal tieback is a spring St = A E/(Lu s/Wa) and its prestress a load "
          "Qt = −(Wa/s) F0 at the head, so y0 = (P + Qt)/(3EI/L³ + St), horizontal force Qt − y0 St per width Wa "
@@ -177,20 +214,8 @@ BEAM_CASES = [
          "units (lengths of the tieback in feet): A 1 in², E 29·10⁶ psi, Lu 30 ft, s 8 ft, Wa 12 in, "
          "F0 20 000 lb, on a 20 ft cantilever with 10 000 lb at the head.",
          ["tieback_spring_si", "tieback_spring_english"],
-         [
-             Check("head deflection, SI", "m", Near(tieback_si["head_deflection"], rel=0.002),
-                   at("tieback_spring_si", "deflection", 0.0)),
-             Check("horizontal force per width, SI", "kN", Near(tieback_si["horizontal_force"], rel=0.002),
-                   lambda runs: runs["tieback_spring_si"].tieback_horizontal_force(1)),
-             Check("force per tieback, SI", "kN", Near(tieback_si["force_per_tieback"], rel=0.002),
-                   lambda runs: runs["tieback_spring_si"].tieback_force(1)),
-             Check("head deflection, English units", "in", Near(tieback_english["head_deflection"], rel=0.002),
-                   at("tieback_spring_english", "deflection", 0.0)),
-             Check("horizontal force per width, English units", "lb", Near(tieback_english["horizontal_force"], rel=0.002),
-                   lambda runs: runs["tieback_spring_english"].tieback_horizontal_force(1)),
-             Check("force per tieback, English units", "lb", Near(tieback_english["force_per_tieback"], rel=0.002),
-                   lambda runs: runs["tieback_spring_english"].tieback_force(1)),
-         ]),
+         tieback_checks("tieback_spring_si", tieback_si, ", SI", "m", "kN")
+         + tieback_checks("tieback_spring_english", tieback_english, ", English units", "in", "lb")),
 ]
 
 
@@ -207,11 +232,59 @@ def active(phi, effective_stress):
 EARTH_PRESSURE_SOURCE = ("Hand calculation with Rankine's coefficient: pressure = Ka σ'v "
                          "+ water pressure, γw = 9.81 kN/m³.")
 
+# Dry sand 18 kN/m³, φ 30°, 6 m excavation: F = ½ Ka γ H² = 108 kN/m. With
+# water 2 m behind the wall (at the excavation level in front) the earth
+# pressure's force leaves the water out: Ka (½·18·2² + 36·4 + ½·8.19·4²).
+DRY_FORCE = 0.5 * sc.rankine_ka(30) * 18 * 6.0 ** 2
+WET_FORCE = sc.rankine_ka(30) * (0.5 * 18 * 2.0 ** 2 + 36.0 * 4.0 + 0.5 * (18 - GW) * 4.0 ** 2)
+ONE_ROW = Trapezoid(6.0, [1.5], DRY_FORCE)
+TWO_ROWS = Trapezoid(6.0, [1.5, 4.0], DRY_FORCE)
+TWO_ROWS_WET = Trapezoid(6.0, [1.5, 4.0], WET_FORCE)
+
+TRAPEZOID_SOURCE = ("Hand calculation of the apparent-pressure trapezoid (verification/apparent_pressure.py): above "
+                    "the excavation level H = 6 m it rises to its plateau p over a = ⅔ of the depth of the first "
+                    "tieback row and falls to zero at H over c = ⅔ of the height below the last row; its area "
+                    "p (H − (a + c)/2) is 1.3 times the force F of the earth pressure, F = ½ Ka γ H² = 108 kN/m "
+                    "for dry sand 18 kN/m³, φ 30°.")
+
+
+def net_water(z):
+    """Net water pressure with water 2 m behind the wall and at the 6 m excavation level in front."""
+    return GW * max(min(z, 6.0) - 2.0, 0.0)
+
+
+def trapezoid_checks(name, trapezoid, depths, water=lambda z: 0.0):
+    checks = [Check(f"pressure at {z:g} m", "kPa", Near(trapezoid.pressure(z) + water(z), rel=0.005),
+                    earth_pressure(name, z)) for z in depths]
+    water_force = sum(0.5 * (water(z0) + water(z1)) * 0.2 for z0, z1 in zip(
+        [0.2 * k for k in range(30)], [0.2 * (k + 1) for k in range(30)]))
+    checks.append(Check("force above the excavation level, less the water's: 1.3 F", "kN/m",
+                        Near(trapezoid.carried, rel=0.005),
+                        lambda runs: runs[name].earth_pressure_resultant(0.0, 6.0) - water_force))
+    return checks
+
+
+SURCHARGE_DEPTHS = (1.0, 3.0, 6.0, 8.0)
+SURCHARGES = [
+    ("point load 100 kN, X 1.5 m (m ≤ 0.4)", "surcharge_point", lambda z: surcharge.point_load(100.0, 1.5, 6.0, z)),
+    ("line load 20 kN/m, X 4 m (m > 0.4)", "surcharge_line", lambda z: surcharge.line_load(20.0, 4.0, 6.0, z)),
+    ("strip load 30 kPa, 2 m wide, X 3 m", "surcharge_strip", lambda z: surcharge.strip_load(30.0, 3.0, 2.0, z)),
+]
+
+
+def surcharge_checks():
+    return [Check(f"{load}: pressure at {z:g} m", "kPa", Near(surcharge.on_grid(pressure, z, 10.4), rel=0.005),
+                  lambda runs, name=name, z=z: runs[name].surcharge_pressure_at(z))
+            for load, name, pressure in SURCHARGES for z in SURCHARGE_DEPTHS]
+
+
 EARTH_PRESSURE_CASES = [
     Case("Rankine coefficients and the active resultant",
          "Rankine: Ka = tan²(45° − φ/2), Kp = tan²(45° + φ/2); sloping backfill "
-         "Ka = cos β (cos β − √(cos²β − cos²φ))/(cos β + √(cos²β − cos²φ)); resultant ½ Ka γ H² and "
-         "pressure Ka γ H at the excavation level, 18 kN/m³ sand with φ 30° over 6 m.",
+         "Ka = cos β (cos β − √(cos²β − cos²φ))/(cos β + √(cos²β − cos²φ)) and pressure Ka γ z; resultant "
+         "½ Ka γ H² and pressure Ka γ H at the excavation level, 18 kN/m³ sand with φ 30° over 6 m. The "
+         "resultant is summed from the net lateral forces on the wall's stations (no soil resistance acts), "
+         "the loads the wall carries.",
          ["rankine_level_backfill", "rankine_sloped_backfill"],
          [
              Check("Ka, φ 30°", "", Near(sc.rankine_ka(30), tol=0.0005),
@@ -222,15 +295,23 @@ EARTH_PRESSURE_CASES = [
                    lambda runs: runs["rankine_level_backfill"].earth_pressure_coefficients(2)[0]),
              Check("Kp, φ 35°", "", Near(sc.rankine_kp(35), tol=0.005),
                    lambda runs: runs["rankine_level_backfill"].earth_pressure_coefficients(2)[1]),
-             Check("Ka = Kp, clay (φ 0)", "", Near(1.0, tol=0.0005),
+             Check("Ka, clay (φ 0)", "", Near(1.0, tol=0.0005),
                    lambda runs: runs["rankine_level_backfill"].earth_pressure_coefficients(3)[0]),
+             Check("Kp, clay (φ 0)", "", Near(1.0, tol=0.0005),
+                   lambda runs: runs["rankine_level_backfill"].earth_pressure_coefficients(3)[1]),
              Check("Ka, φ 30°, backfill sloping at 15°", "", Near(sc.rankine_ka_sloped(30, 15), tol=0.0005),
                    lambda runs: runs["rankine_sloped_backfill"].earth_pressure_coefficients(1)[0]),
+             Check("pressure at 3 m behind the sloping backfill", "kPa",
+                   Near(sc.rankine_ka_sloped(30, 15) * 18 * 3.0, rel=0.005),
+                   earth_pressure("rankine_sloped_backfill", 3.0)),
+             Check("pressure at the excavation level, 5 m, behind the sloping backfill", "kPa",
+                   Near(sc.rankine_ka_sloped(30, 15) * 18 * 5.0, rel=0.005),
+                   earth_pressure("rankine_sloped_backfill", 5.0)),
              Check("active resultant ½KaγH², layer table", "kN/m", Near(0.5 * active(30, 18 * 6.0) * 6.0, tol=0.01),
                    lambda runs: runs["rankine_level_backfill"].layer_resultants(1)["PA2"]),
-             Check("active resultant, integral of the distribution", "kN/m",
-                   Near(0.5 * active(30, 18 * 6.0) * 6.0, rel=0.005),
-                   lambda runs: runs["rankine_level_backfill"].earth_pressure_resultant(0.0, 6.0)),
+             Check("active resultant from the loads on the stations, 0.2–6 m", "kN/m",
+                   Near(0.5 * sc.rankine_ka(30) * 18 * (6.0 ** 2 - 0.2 ** 2), rel=0.005),
+                   lambda runs: runs["rankine_level_backfill"].station_loads(0.2, 6.0)),
              Check("pressure at 3 m", "kPa", Near(active(30, 18 * 3.0), rel=0.005),
                    earth_pressure("rankine_level_backfill", 3.0)),
              Check("pressure at the excavation level KaγH", "kPa", Near(active(30, 18 * 6.0), rel=0.005),
@@ -274,6 +355,17 @@ EARTH_PRESSURE_CASES = [
              Check("water resultant ½γw t² of the 5–15 ft layer", "lb/in", Near(0.5 * GW_INCH * 120 ** 2, tol=0.01),
                    lambda runs: runs["water_table_backfill_english"].water_resultants(2)["PW2"]),
          ]),
+    Case("Point, line and strip surcharges",
+         "Closed forms of the modified Boussinesq pressures (verification/surcharge.py), m = X/H, n = z/H with "
+         "the free height H = 6 m: point load 0.28 Q n²/H²(0.16 + n²)³ for m ≤ 0.4, 1.77 Q m²n²/H²(m² + n²)³ "
+         "beyond; line load 4/π q m²n/H(m² + n²)² for m > 0.4; strip load 2q/π (β − sin β cos(θ1 + θ2)). "
+         "The wall (10.4 m) is cut into 200 steps and a row takes the pressure of the step just above it.",
+         [name for _, name, _ in SURCHARGES],
+         surcharge_checks()),
+    Case("Apparent-pressure trapezoid, one tieback row",
+         TRAPEZOID_SOURCE + " One row at 1.5 m: a = 1 m, b = H/3 = 2 m, c = 3 m, p = 1.3 F · 3/2H.",
+         ["trapezoid_one_row_dry"],
+         trapezoid_checks("trapezoid_one_row_dry", ONE_ROW, [0.6, 2.0, 4.6])),
 ]
 
 
@@ -285,8 +377,28 @@ CURVE_DEPTHS = (0.01, 2.35, 4.7, 7.05, 9.39)   # below the excavation: layer top
 
 
 def pu_checks(name, resistance):
-    return [Check(f"ultimate resistance at {x} m below the excavation", "kN/m", Near(resistance(x), rel=0.005),
-                  ultimate_resistance(name, H_CRITERIA + x))
+    return criterion_checks(name, "ultimate resistance", resistance)
+
+
+def layered_sand_ultimate(x):
+    """The sand of layered_sand_below_clay x below the excavation (its top 2 m below it)."""
+    clay = (0.01, 0.5, 1.0, 1.5, 1.99)
+    pu = [sc.soft_clay_ultimate(d, 30.0, 17.0, B) for d in clay]
+    resistance = sum(p * (d - d0) for p, d, d0 in zip(pu[1:], clay[1:], clay[:-1]))
+    gamma_first = (17.0 * 2.0 + 18.0 * 0.01) / 2.01
+    h = sc.sand_equivalent_depth(resistance, 35.0, gamma_first, B, 2.01)
+    gamma = (17.0 * 2.0 + 18.0 * (x - 2.0)) / x
+    return sc.sand_factor_a(x / B) * sc.sand_frictional(x - 2.0 + h, 35.0, gamma, B)
+
+
+def final_resistance(name, depth):
+    """The resistance of the last point of the excavation-side branch."""
+    return lambda runs: curve_at(runs[name], depth).excavation_branch()[-1][1]
+
+
+def criterion_checks(name, quantity, resistance, read=ultimate_resistance):
+    return [Check(f"{quantity} at {x} m below the excavation", "kN/m", Near(resistance(x), rel=0.005),
+                  read(name, H_CRITERIA + x))
             for x in CURVE_DEPTHS]
 
 
@@ -325,48 +437,126 @@ PY_CASES = [
              Check("initial modulus k·x at 2.35 m", "kN/m²", Near(24400.0 * 2.35, rel=0.005),
                    initial_modulus("sand_criterion", 2.35)),
          ]),
+    Case("Sand criterion in English units",
+         "Hand calculation of the sand criterion above in pounds and inches: dry sand 120 pcf (1/14.4 pci), φ 35°, "
+         "k 90 pci, 24 in soldier piles at 8 ft, 10 ft free height; curves 0.1 in below the excavation level, at "
+         "the quarter points and 0.1 in above the layer's end at the wall tip plus two increments (252 in).",
+         ["sand_criterion_english"],
+         [Check(f"ultimate resistance at {x:g} in below the excavation", "lb/in",
+                Near(sc.sand_ultimate(x, 35.0, 1 / 14.4, 24.0), rel=0.005),
+                ultimate_resistance("sand_criterion_english", (120.0 + x) / 12.0))
+          for x in (0.1, 63.0, 126.0, 189.0, 251.9)]),
+    Case("Sand criterion for piles in a group",
+         "Hand calculation: the sand criterion above times the group factor 0.5292 (Wa/Wp)^0.5659 of wall "
+         "elements closer than 3.1 widths, 0.78 for the 0.6 m piles at 1.2 m.",
+         ["sand_group_criterion"],
+         pu_checks("sand_group_criterion", lambda x: sc.group_factor(2.0) * sc.sand_ultimate(x, 35.0, 18.0, B))),
+    Case("Sand below a layer of clay: equivalent depth",
+         "Hand calculation (verification/soil_criteria.py): the clay layer above (soft clay c 30 kPa, γ 17 kN/m³, "
+         "3 to 5 m) resists F = Σ pu Δx over its curve depths; the sand below (φ 35°, γ 18 kN/m³) carries F at "
+         "the equivalent depth h where the integral of A pst reaches F (100 steps up to where pst meets psd), so "
+         "a sand curve x below the excavation uses the depth x − 2 m + h, with the average unit weight of both "
+         "layers above it and A at x/b.",
+         ["layered_sand_below_clay"],
+         [Check(f"ultimate resistance at {x:g} m below the excavation", "kN/m",
+                Near(layered_sand_ultimate(x), rel=0.005), ultimate_resistance("layered_sand_below_clay", H_CRITERIA + x))
+          for x in (2.01, 3.85, 5.7)]),
+    Case("p- and y-multipliers",
+         "Hand calculation: the sand criterion above with the user's p-y modification factors, p-multiplier 0.5 "
+         "and y-multiplier 2 at every depth: half the ultimate resistance, reached at twice the deflection "
+         "3b/80.",
+         ["sand_p_y_multipliers"],
+         pu_checks("sand_p_y_multipliers", lambda x: 0.5 * sc.sand_ultimate(x, 35.0, 18.0, B)) + [
+             Check("deflection where the resistance reaches pu, 2.35 m below the excavation", "m",
+                   Near(2 * 3 * B / 80, rel=0.005),
+                   lambda runs: curve_at(runs["sand_p_y_multipliers"], H_CRITERIA + 2.35).excavation_branch()[-2][0]),
+         ]),
+    Case("Stiff-clay criterion without free water",
+         "Hand calculation of the static stiff-clay criterion above the water table: pu = min(3 c b + γ b x + "
+         "0.5 c x, 9 c b); dry clay c 100 kPa, γ 19 kN/m³, ε50 0.005, b 0.6 m.",
+         ["stiff_clay_no_free_water_criterion"],
+         pu_checks("stiff_clay_no_free_water_criterion", lambda x: sc.stiff_clay_dry_ultimate(x, 100.0, 19.0, B))),
+    Case("Silt criterion",
+         "Hand calculation of the silt (c-φ) criterion: the frictional resistance ps of the sand criterion "
+         "(the smaller of wedge and flow-around) with the cohesive part pc = Np c b, Np = 3 + γx/c + 0.5x/b ≤ 9; "
+         "the curve ends at pu = A ps and, where its parabola reaches it, peaks at pm = 1.5 ps + pc; dry silt "
+         "c 10 kPa, φ 30°, γ 18 kN/m³, k 24 400 kN/m³, b 0.6 m.",
+         ["silt_criterion"],
+         criterion_checks("silt_criterion", "end resistance A ps",
+                          lambda x: sc.sand_factor_a(x / B) * sc.sand_frictional(x, 30.0, 18.0, B), final_resistance)
+         + [Check("peak resistance 1.5 ps + pc at 2.35 m below the excavation", "kN/m",
+                  Near(sc.silt_ultimate(2.35, 10.0, 30.0, 18.0, B), rel=0.005),
+                  ultimate_resistance("silt_criterion", H_CRITERIA + 2.35))]),
+    Case("Weak-rock criterion",
+         "Hand calculation of the weak-rock criterion: pur = αr qu b (1 + 1.4 x/b) down to 3b and 5.2 αr qu b "
+         "below, αr = 1 − ⅔ RQD/100; p = 0.5 pur (y/yrm)^¼ up to its last point at 12 yrm, yrm = krm b; "
+         "qu 5 000 kPa, RQD 50, krm 0.0005, Em 100 000 kPa, b 0.6 m.",
+         ["weak_rock_criterion"],
+         criterion_checks("weak_rock_criterion", "largest resistance",
+                          lambda x: sc.weak_rock_largest(x, 5000.0, 50.0, B))),
+    Case("Strong-rock criterion",
+         "Hand calculation of the strong-rock criterion: c = qu/2, p = 2000 c y up to 0.0004 b, then "
+         "0.8 c b + 100 c (y − 0.0004 b) toward c b at 0.0024 b, the largest point at 14/15 of it; after "
+         "brittle failure the residual 0.5 γ b x; qu 10 000 kPa, γ 22 kN/m³, b 0.6 m.",
+         ["strong_rock_criterion"],
+         criterion_checks("strong_rock_criterion", "largest resistance", lambda x: sc.strong_rock_largest(10000.0, B))
+         + [Check("residual 0.5 γ b x at 2.35 m below the excavation", "kN/m", Near(0.5 * 22.0 * B * 2.35, rel=0.005),
+                  final_resistance("strong_rock_criterion", H_CRITERIA + 2.35))]),
 ]
 
 
 # --- textbook walls against limit equilibrium -------------------------------
 
 LE_SOURCE = ("Hand calculation, verification/limit_equilibrium.py: {method}, Rankine coefficients, full "
-             "passive resistance (factor of safety 1). The p-y moment is expected below the "
-             "limit-equilibrium moment (see the comparison below the table).")
+             "passive resistance (factor of safety 1). The wall is analysed with the generated earth pressure "
+             "and, at every station below the dredge line, a rigid-plastic curve with a 3 cm elastic range that "
+             "carries the Rankine limits (verification/classical_limits.py): once the wall has moved 3 cm the "
+             "net pressure is that of limit equilibrium, so the p-y analysis must give its figures. The same "
+             "wall with the generated curves is compared below the tables.")
+
+
+def anchor_force(name):
+    return lambda runs: abs(runs[name].tieback_horizontal_force(1))
+
+
+def limit_state_checks(name, limits):
+    """The run with the Rankine limits closes with the limit-equilibrium moment at its depth."""
+    return [
+        Check("solution with the Rankine limits", "", Is("closed"), run_state(name)),
+        Check("largest moment", "kN·m/m", Near(limits["max_moment"], rel=0.01), largest_moment(name)),
+        Check("depth of the largest moment (zero shear)", "m", Near(limits["max_moment_depth"], tol=0.1),
+              largest_moment_depth(name)),
+    ]
+
 
 SHEET_PILE_CASES = [
     Case("Cantilever sheet pile in sand against limit equilibrium",
          LE_SOURCE.format(method="simplified method for a cantilever wall in sand (rotation about a point "
-                                 "O at D0 below the dredge line, embedment 1.2 D0)"),
-         ["sheet_pile_cantilever_sand"],
+                                 "O at D0 below the dredge line, embedment 1.2 D0); the largest moment "
+                                 "depends only on the net pressures above the point of zero shear"),
+         ["sheet_pile_cantilever_classical", "sheet_pile_cantilever_sand"],
          [
              Check("Ka of the sand", "", Near(LE_CANTILEVER["Ka"], tol=0.0005),
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_coefficients(1)[0]),
              Check("Kp of the sand", "", Near(LE_CANTILEVER["Kp"], tol=0.005),
                    lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_coefficients(1)[1]),
-             Check("active resultant above the excavation", "kN/m", Near(LE_CANTILEVER["active_resultant"], rel=0.005),
-                   lambda runs: runs["sheet_pile_cantilever_sand"].earth_pressure_resultant(0.0, 4.0)),
-             Check("solution with 4.1 m embedment", "", Is("closed"), run_state("sheet_pile_cantilever_sand")),
-             Check("largest moment: 50 % to 100 % of limit equilibrium", "kN·m/m",
-                   Between(0.5 * LE_CANTILEVER["max_moment"], LE_CANTILEVER["max_moment"]),
-                   largest_moment("sheet_pile_cantilever_sand")),
-             Check("depth of the largest moment (zero shear)", "m", Near(LE_CANTILEVER["max_moment_depth"], tol=1.0),
-                   largest_moment_depth("sheet_pile_cantilever_sand")),
+             Check("active resultant above the excavation, from the loads on the stations", "kN/m",
+                   Near(LE_CANTILEVER["active_resultant"], rel=0.005),
+                   lambda runs: runs["sheet_pile_cantilever_sand"].station_loads(0.0, 4.0)),
+         ] + limit_state_checks("sheet_pile_cantilever_classical", LE_CANTILEVER) + [
+             Check("solution with the generated curves, 4.1 m embedment", "", Is("closed"),
+                   run_state("sheet_pile_cantilever_sand")),
          ]),
     Case("Anchored sheet pile in sand against limit equilibrium",
          LE_SOURCE.format(method="free-earth-support method (embedment from moment equilibrium about the "
-                                 "anchor, anchor force from horizontal equilibrium)"),
-         ["sheet_pile_anchored_sand"],
-         [
-             Check("solution with 3.6 m embedment", "", Is("closed"), run_state("sheet_pile_anchored_sand")),
-             Check("largest moment: 50 % to 100 % of limit equilibrium", "kN·m/m",
-                   Between(0.5 * LE_ANCHORED["max_moment"], LE_ANCHORED["max_moment"]),
-                   largest_moment("sheet_pile_anchored_sand")),
-             Check("depth of the largest moment (zero shear)", "m", Near(LE_ANCHORED["max_moment_depth"], tol=1.0),
-                   largest_moment_depth("sheet_pile_anchored_sand")),
-             Check("anchor force: 70 % to 130 % of limit equilibrium", "kN/m",
-                   Between(0.7 * LE_ANCHORED["anchor_force"], 1.3 * LE_ANCHORED["anchor_force"]),
-                   lambda runs: abs(runs["sheet_pile_anchored_sand"].tieback_horizontal_force(1))),
+                                 "anchor, anchor force from horizontal equilibrium), here with the "
+                                 "free-earth-support embedment rounded up to the next station, 2.8 m"),
+         ["sheet_pile_anchored_classical", "sheet_pile_anchored_sand"],
+         limit_state_checks("sheet_pile_anchored_classical", LE_ANCHORED) + [
+             Check("anchor force", "kN/m", Near(LE_ANCHORED["anchor_force"], rel=0.01),
+                   anchor_force("sheet_pile_anchored_classical")),
+             Check("solution with the generated curves, 3.6 m embedment", "", Is("closed"),
+                   run_state("sheet_pile_anchored_sand")),
          ],
          appendix=method_comparison.markdown),
 ]
@@ -377,19 +567,13 @@ SHEET_PILE_CASES = [
 SUBMERGED_CLAY = 17.0 - GW
 
 
-def wrong_sign_points(name):
-    """Points of the generated curves whose resistance pushes the wall the way it moves."""
-    def count(runs):
-        return sum(1 for curve in runs[name].py_curves()
-                   for _, p in curve.excavation_branch() + curve.backfill_branch() if p < 0)
-    return count
-
-
-def largest_wrong_sign(name):
-    def largest(runs):
-        return max([-p for curve in runs[name].py_curves()
-                    for _, p in curve.excavation_branch() + curve.backfill_branch() if p < 0] or [0.0])
-    return largest
+def stiff_clay_deviation(name, x):
+    """Largest difference of the curve at x below the excavation from the criterion, as a fraction of pc."""
+    def deviation(runs):
+        pc, resistance = sc.stiff_clay_free_water(x, 100.0, 19.0 - GW, B, 0.005, 135000.0)
+        points = curve_at(runs[name], H_CRITERIA + x).excavation_branch()
+        return max(abs(p - resistance(y)) / pc for y, p in points)
+    return deviation
 
 
 def largest_curve_difference(name, reference):
@@ -424,8 +608,8 @@ CORRECTION_CASES = [
          corrects="the printed shear at a restrained end took the moment beyond the wall as zero"),
     Case("Rotational spring in shear and net reaction",
          "Equilibrium: below the head nothing but the wall's own shear acts, so V = P and the net reaction "
-         "is zero at station 1 whatever the mesh; at the head station the load's jump from 0 to P lies "
-         "within the station, so its central difference lies between P/2 and P.",
+         "is zero at station 1 whatever the mesh; the couple enters the moment equilibrium of the whole wall "
+         "(see Equilibrium).",
          ["cantilever_head_spring_ni60", "cantilever_head_spring_ni240"],
          [
              Check("shear at station 1, NI 60", "kN", Near(P, tol=0.5), station("cantilever_head_spring_ni60", "shear", 1)),
@@ -434,10 +618,6 @@ CORRECTION_CASES = [
                    station("cantilever_head_spring_ni60", "reaction", 1)),
              Check("net reaction at station 1, NI 240", "kN", Near(0.0, tol=0.5),
                    station("cantilever_head_spring_ni240", "reaction", 1)),
-             Check("shear at the head, NI 60", "kN", Between(P / 2 - 0.5, P + 0.5),
-                   station("cantilever_head_spring_ni60", "shear", 0)),
-             Check("shear at the head, NI 240", "kN", Between(P / 2 - 0.5, P + 0.5),
-                   station("cantilever_head_spring_ni240", "shear", 0)),
          ],
          corrects="the couple of a rotational spring was left out of the shear and net reaction"),
     Case("Moment-stiffness curve reaching the ends of the wall",
@@ -454,19 +634,17 @@ CORRECTION_CASES = [
                    at("cantilever_moment_stiffness_ni50", "moment", 6.0)),
          ],
          corrects="the end stations took the full updated EI where the wall gives them half"),
-    Case("Stiff clay with free water: resistance never of the wrong sign",
-         "Physics: soil resists the wall's movement; a p-y curve never pushes the wall the way it already "
-         "moves. Stiff clay c 100 kPa, ε50 0.005, k 135 000 kN/m³, water at the surface, b 0.6 m, no "
-         "earth pressure (no active-pressure offset), 100 kN at the head.",
+    Case("Stiff clay with free water: the criterion's curve, never of the wrong sign",
+         "Hand calculation of the static stiff-clay criterion below free water (verification/soil_criteria.py): "
+         "pc = min(2 ca b + γ' b x + 2.83 ca x, 11 c b), y50 = ε50 b, As from its chart against x/b; square-root "
+         "part 0.5 pc (y/y50)^½ up to As y50, softening to 6 As y50 and 18 As y50, then the residual "
+         "0.5 pc (6 As)^½ − 0.411 pc − 0.75 pc As, capped by k x y. Soil resists the wall's movement, so where "
+         "the residual formula goes below zero (near the excavation level, where As is small) the resistance "
+         "is zero. Stiff clay c 100 kPa, ε50 0.005, k 135 000 kN/m³, water at the surface (γ' 9.19 kN/m³), "
+         "b 0.6 m, no earth pressure (no active-pressure offset).",
          ["stiff_clay_free_water"],
-         [
-             Check("curve points with resistance of the wrong sign", "", Near(0, tol=0),
-                   wrong_sign_points("stiff_clay_free_water")),
-             Check("largest resistance of the wrong sign", "kN/m", Near(0.0, tol=0.0),
-                   largest_wrong_sign("stiff_clay_free_water")),
-             Check("head deflection, in the direction of the head load", "m", Between(0.0, 1.0),
-                   at("stiff_clay_free_water", "deflection", 0.0)),
-         ],
+         [Check(f"largest deviation of the curve at {x:g} m from the criterion, / pc", "", Near(0.0, tol=0.005),
+                stiff_clay_deviation("stiff_clay_free_water", x)) for x in (0.01, 1.85, 3.7)],
          corrects="the softening branch of the stiff-clay curve fell below zero near the excavation level"),
     Case("Water table at the top of a layer",
          "Hand calculation, soft-clay criterion with the submerged unit weight 17 − 9.81 = 7.19 kN/m³ "
@@ -517,6 +695,72 @@ CORRECTION_CASES = [
                    earth_pressure("pit_dewatered_below_excavation", 9.0)),
          ],
          corrects="below the excavation level the net water pressure stayed at its value at the excavation level"),
+    Case("Apparent-pressure trapezoid, two tieback rows",
+         TRAPEZOID_SOURCE + " Rows at 1.5 m and 4.0 m: a = 1 m, c = 1.33 m, b = H − a − c.",
+         ["trapezoid_two_rows_dry"],
+         trapezoid_checks("trapezoid_two_rows_dry", TWO_ROWS, [0.6, 3.0, 5.4]),
+         corrects="with two or more rows the plateau was 1.3 F / (H − (a + c)/3): the trapezoid carried 7 % less "
+                  "than 1.3 F"),
+    Case("Apparent-pressure trapezoid with a water table",
+         TRAPEZOID_SOURCE + " Water 2 m behind the wall and at the excavation level in front: the trapezoid "
+         "replaces the earth pressure only, F = Ka (½·18·2² + 36·4 + ½·8.19·4²) = 81.84 kN/m, and the net "
+         "water pressure 9.81 (z − 2) acts on top of it, continuous across the excavation level (39.24 kPa "
+         "there, then Ka σ'v(6 m) + 39.24 just below).",
+         ["trapezoid_two_rows_water"],
+         trapezoid_checks("trapezoid_two_rows_water", TWO_ROWS_WET, [1.0, 3.0, 5.4, 6.0], water=net_water) + [
+             Check("pressure just below the excavation level, 6.15 m", "kPa",
+                   Near(active(30, 36.0 + (18 - GW) * 4.0) + net_water(6.0), rel=0.005),
+                   earth_pressure("trapezoid_two_rows_water", 6.15)),
+         ],
+         corrects="the trapezoid took the water pressure into 1.3 F and fell to zero at the excavation level, "
+                  "then jumped to the full water pressure below it"),
+    Case("Tieback inclined at 30°",
+         "Closed form (verification/closed_forms.py): the tieback is an axial bar; a horizontal movement y "
+         "stretches it by y cos θ, so its horizontal stiffness is A E cos² θ/(Lu s/Wa), and its prestress acts "
+         "along it, a load −(Wa/s) F0 cos θ; y0 = (P + Qt)/(3EI/L³ + St), force per tieback (Qt − y0 St)/cos θ · "
+         "s/Wa. The SI wall of the horizontal tieback above with the tieback at 30°.",
+         ["tieback_inclined_si"],
+         tieback_checks("tieback_inclined_si", tieback_inclined, "", "m", "kN"),
+         corrects="the tieback's horizontal stiffness was A E cos θ / (Lu s/Wa), 15 % too stiff at 30°"),
+    Case("Passive resistance in front of a continuous wall",
+         "Hand calculation (verification/soil_criteria.py): in front of a practically continuous wall the "
+         "passive wedge is two-dimensional, so the sand criterion's ultimate resistance is at most the Coulomb "
+         "passive resistance b Kpc γ x (wall friction φ/2, Kpc 7.36 for φ 35°); the single-pile factor A "
+         "(2.83 at the surface) may lower it at depth but never raise it. The sand of the criterion case above "
+         "with sheet piles 1 m wide side by side.",
+         ["continuous_wall_sand"],
+         pu_checks("continuous_wall_sand", lambda x: sc.continuous_wall_ultimate(x, 35.0, 18.0, 1.0)),
+         corrects="a continuous wall in sand or silt resisted with A times the Coulomb passive resistance, up to "
+                  "2.83 times the two-dimensional limit"),
+]
+
+# --- equilibrium of every wall ------------------------------------------------
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Every data file of the verification and every shipped example, but the two
+# beam-columns: their axial force takes part in the lateral equilibrium of the
+# bent wall (the closed forms above check them).
+EQUILIBRIUM_RUNS = sorted(name[:-len(".rw5d")]
+                          for folder in (os.path.join(HERE, "data"), os.path.join(HERE, "..", "examples"))
+                          for name in os.listdir(folder)
+                          if name.endswith(".rw5d") and not name.startswith("beam_column"))
+
+
+def largest_imbalance(name):
+    """The larger of the force and the moment imbalance over the run's problems."""
+    return lambda runs: max(max(runs[name].imbalance(k)) for k in range(runs[name].problem_count()))
+
+
+EQUILIBRIUM_CASES = [
+    Case("Force and moment equilibrium of every wall",
+         "Statics: the net lateral forces on the stations (applied loads, earth and water pressure, soil "
+         "resistance, springs, tiebacks and supports together) sum to zero, and their moment about the tip "
+         "equals the difference of the moments at the two ends (the couples of supports, rotational springs "
+         "and applied moments there); each imbalance as a fraction of the sum of the magnitudes, in every "
+         "problem of the run. Values are read at the four digits Korvex prints, so 1e-4 is the tolerance.",
+         EQUILIBRIUM_RUNS,
+         [Check(f"largest imbalance, {name}", "", Near(0.0, tol=1e-4), largest_imbalance(name))
+          for name in EQUILIBRIUM_RUNS]),
 ]
 
 # --- design checks ---------------------------------------------------------
@@ -541,10 +785,11 @@ FOR_TARGET = "EMBEDMENT FOR A FACTOR OF 1.50"
 DESIGN_SOURCE = ("Hand calculation, verification/limit_equilibrium.py (passive_factor, embedment_for): moments of the "
                  "Rankine pressures integrated by Simpson's rule, the passive resistance divided by F. {method} "
                  "The walls are those of the limit-equilibrium comparison above, with the tip at exactly the "
-                 "limit-equilibrium depth D of the net-pressure design, at 1.3 D and at 0.8 D.")
+                 "limit-equilibrium depth D of the net-pressure design, at about 1.3 D and at 0.8 D.")
 
 
-def embedment_cases(title, method, prefix, wall, anchor_depth, design_depth):
+def embedment_cases(title, method, prefix, wall, anchor_depth, design_depth, longer):
+    """`longer`: the embedment of the file at about 1.3 D, rounded to its 0.1 m increments."""
     height = wall["height"]
     active, passive = le.sand_pressures(**wall)
     factor = lambda embedment: le.passive_factor(active, passive, height, height + embedment, anchor_depth)
@@ -557,7 +802,7 @@ def embedment_cases(title, method, prefix, wall, anchor_depth, design_depth):
                           design_value(f"{prefix}_limit", FOR_UNITY)),
                     Check("embedment for the target factor 1.5", "m", Near(target, rel=0.01),
                           design_value(f"{prefix}_limit", FOR_TARGET)),
-                    Check("factor of safety at 1.3 D", "", Near(factor(1.3 * design_depth), rel=0.01),
+                    Check(f"factor of safety at {longer} m, about 1.3 D", "", Near(factor(longer), rel=0.01),
                           design_value(f"{prefix}_130", FACTOR)),
                     Check("factor of safety at 0.8 D", "", Near(factor(0.8 * design_depth), rel=0.01),
                           design_value(f"{prefix}_short", FACTOR)),
@@ -578,11 +823,11 @@ def soft_clay_factor():
 DESIGN_CASES = [
     embedment_cases("Cantilever sheet pile in sand: embedment by fixed earth support",
                     "Simplified fixed-earth method: moments about the point of rotation O at D / 1.2 below the "
-                    "dredge line.", "design_cantilever_sand", le.CANTILEVER_WALL, None, LE_CANTILEVER["D"]),
+                    "dredge line.", "design_cantilever_sand", le.CANTILEVER_WALL, None, LE_CANTILEVER["D"], 5.2),
     embedment_cases("Anchored sheet pile in sand: embedment by free earth support",
                     "Free earth support: moments about the tieback at 1.5 m.", "design_anchored_sand",
                     {k: v for k, v in le.ANCHORED_WALL.items() if k != "anchor_depth"},
-                    le.ANCHORED_WALL["anchor_depth"], LE_ANCHORED["D"]),
+                    le.ANCHORED_WALL["anchor_depth"], LE_ANCHORED["D"], 3.5),
     Case("Tied-back sheet pile in soft clay",
          "Hand calculation, verification/limit_equilibrium.py (passive_factor): undrained clay cu 30 kPa, "
          "γ 18 kN/m³, 7 m excavation, so that γH = 126 kPa exceeds 4 cu = 120 kPa and the clay below the "
@@ -597,9 +842,7 @@ DESIGN_CASES = [
              Check("embedment for a factor of 1 (searched to 10 H)", "", Is("MORE THAN 70.000 M"),
                    design_text("design_soft_clay_anchored", FOR_UNITY)),
              Check("p-y solution", "", Is("closed"), run_state("design_soft_clay_anchored")),
-             Check("toe deflection / largest deflection", "", Between(0.5, 1.0),
-                   design_value("design_soft_clay_anchored", "TOE DEFLECTION / LARGEST DEFLECTION")),
-             Check("toe movement", "", Is("FLAGGED"),
+             Check("toe movement: more than half the largest deflection", "", Is("FLAGGED"),
                    lambda runs: runs["design_soft_clay_anchored"].design_word("TOE DEFLECTION / LARGEST DEFLECTION")),
              Check("verdict", "", Is("NOT STABLE"), design_verdict("design_soft_clay_anchored")),
          ]),
@@ -640,4 +883,5 @@ GROUPS = [
      "in `verification/data/NAME.design` beside its data file.", DESIGN_CASES),
     ("Corrected faults of the method", "Places where the method's formulas, followed to the letter, give plainly "
      "wrong numbers; each case holds the sound result.", CORRECTION_CASES),
+    ("Equilibrium", "Every analysed wall, the shipped examples included, against statics.", EQUILIBRIUM_CASES),
 ]

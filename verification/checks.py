@@ -39,27 +39,6 @@ class Near:
         return "± " + number(self.tol)
 
 
-class Between:
-    """Expected range, for quantities that a method bounds rather than fixes."""
-
-    def __init__(self, low, high):
-        self.low, self.high = low, high
-
-    def passes(self, computed):
-        return self.low <= computed <= self.high
-
-    def expected_text(self):
-        return f"{number(self.low)} to {number(self.high)}"
-
-    def difference_text(self, computed):
-        if self.passes(computed):
-            return "in range"
-        return number(computed - (self.low if computed < self.low else self.high))
-
-    def tolerance_text(self):
-        return "range"
-
-
 class Is:
     """Expected state, such as a run that closes."""
 

@@ -65,12 +65,17 @@ class SemiInfiniteBeamOnSprings:
                 -self.P / (2.0 * self.lam) * e * (math.cos(lx) - math.sin(lx)))
 
 
-def cantilever_head_tieback(P, L, EI, area, modulus, free_length, spacing, width, prestress):
-    """Cantilever fixed at its tip with a horizontal tieback at its head: the
-    tieback is a spring A E / (Lu s / Wa) per width Wa of wall, and its
-    prestress a load -(Wa / s) F0 toward the backfill."""
-    stiffness = area * modulus / (free_length * spacing / width)
-    prestress_load = -width / spacing * prestress
+def cantilever_head_tieback(P, L, EI, area, modulus, free_length, spacing, width, prestress, angle_deg=0.0):
+    """Cantilever fixed at its tip with a tieback at its head, inclined at
+    angle below the horizontal. The tieback is an axial bar of stiffness
+    A E / Lu: a horizontal movement y stretches it by y cos(angle), so its
+    horizontal stiffness per width Wa of wall is A E cos²(angle) / (Lu s / Wa);
+    its prestress F0 acts along it, a load -(Wa / s) F0 cos(angle) toward the
+    backfill."""
+    c = math.cos(math.radians(angle_deg))
+    stiffness = area * modulus * c * c / (free_length * spacing / width)
+    prestress_load = -width / spacing * prestress * c
     head = (P + prestress_load) / (3.0 * EI / L ** 3 + stiffness)
     horizontal = prestress_load - head * stiffness
-    return {"head_deflection": head, "horizontal_force": horizontal, "force_per_tieback": horizontal * spacing / width}
+    return {"head_deflection": head, "horizontal_force": horizontal,
+            "force_per_tieback": horizontal / c * spacing / width}

@@ -75,6 +75,7 @@ class RunOutput:
 
     def __init__(self, folder, name):
         self.name = name
+        self.data_path = os.path.join(folder, name + ".rw5d")
         self.report_path = os.path.join(folder, name + ".rw5o")
         self.graph_folder = os.path.join(folder, name)
         if not os.path.isfile(self.report_path):
@@ -93,15 +94,56 @@ class RunOutput:
             rows = list(csv.reader(f))
         return rows[0], [r for r in rows[1:] if r]
 
-    def wall(self, quantity):
-        if quantity not in self._wall:
+    def wall(self, quantity, problem=0):
+        """One response of the wall; of a problem (stage, or the long-term problem) after the first."""
+        if (quantity, problem) not in self._wall:
             _, rows = self._csv_rows(self.WALL_GRAPHS[quantity])
-            self._wall[quantity] = WallCurve([_floats(r[:2]) for r in rows])
-        return self._wall[quantity]
+            columns = slice(2 * problem, 2 * problem + 2)
+            self._wall[quantity, problem] = WallCurve([_floats(r[columns]) for r in rows])
+        return self._wall[quantity, problem]
 
     def wall_length(self):
-        """Depth of the tip (the deflection line holds one station beyond it)."""
-        return self.wall("deflection").depths[-2]
+        """Number of increments times their length, as the data file's WALL record holds them."""
+        with open(self.data_path, encoding="latin-1") as f:
+            wall = f.read().splitlines()[2].split()
+        return int(wall[0]) * float(wall[1])
+
+    def problem_count(self):
+        """Problems of the run: the stages, or the short-term and long-term problems."""
+        header, _ = self._csv_rows(self.WALL_GRAPHS["reaction"])
+        return sum(1 for title in header if " - Depth (" in title)
+
+    def imbalance(self, problem=0):
+        """Force and moment equilibrium of the wall: the sum of the net lateral
+        forces on its stations (loads, earth and water pressure, soil
+        resistance, springs, tiebacks and supports together), and their moment
+        about the tip less the couples at the two ends (the moments there), each
+        as a fraction of the sum of magnitudes."""
+        reaction, moment = self.wall("reaction", problem), self.wall("moment", problem)
+        tip = reaction.depths[-1]  # the graphs hold the stations from the head to the tip
+        forces = reaction.values
+        moments = [value * (tip - depth) for value, depth in zip(reaction.values, reaction.depths)]
+        couples = (moment.values[-1] - moment.values[0]) * self._moment_scale()
+        return (abs(sum(forces)) / sum(abs(f) for f in forces),
+                abs(sum(moments) - couples) / (sum(abs(m) for m in moments) + abs(couples)))
+
+    def _moment_scale(self):
+        """Moment graph unit in units of the reaction graph's force times its depth:
+        in-kips against lbs-ft in English units, kN-m alike in SI."""
+        header, _ = self._csv_rows(self.WALL_GRAPHS["moment"])
+        return 1000.0 / 12.0 if "(in-kips)" in header[0] else 1.0
+
+    def station_loads(self, top, bottom):
+        """Sum of the net lateral forces on the stations from depth top to depth
+        bottom, the end stations taken half (the trapezoidal rule of the loads
+        on the wall). On a wall without soil resistance they are the loads."""
+        reaction = self.wall("reaction")
+        total = 0.0
+        for depth, value in zip(reaction.depths, reaction.values):
+            if top - 1e-9 <= depth <= bottom + 1e-9:
+                end = abs(depth - top) < 1e-9 or abs(depth - bottom) < 1e-9
+                total += value / 2 if end else value
+        return total
 
     def earth_pressure(self):
         """Generated earth-pressure distribution as (depth, load per unit length)."""
@@ -113,6 +155,14 @@ class RunOutput:
             if abs(z - depth) < 1e-6 * max(1.0, depth):
                 return p
         raise MissingResult(f"{self.name}: no earth-pressure point at depth {depth}")
+
+    def surcharge_pressure_at(self, depth):
+        """The part of the generated distribution that comes from surcharge loads."""
+        _, rows = self._csv_rows("earth_pressure_combined.csv")
+        for r in rows:
+            if abs(float(r[5]) - depth) < 1e-6 * max(1.0, depth):
+                return float(r[4])
+        raise MissingResult(f"{self.name}: no surcharge pressure at depth {depth}")
 
     def earth_pressure_resultant(self, top, bottom):
         """Trapezoidal integral of the distribution from top to bottom."""

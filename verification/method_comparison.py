@@ -10,21 +10,18 @@ EXPLANATION = """\
 The two methods answer different questions. Limit equilibrium finds the
 embedment at which the wall is just about to fail, with the full Rankine
 passive resistance (no wall friction) mobilised down to the point of zero
-shear, and takes the moment of that state. The p-y analysis takes the wall as
-built (here with the embedment the design methods ask for, 1.2 D0 and about
-1.3 times the free-earth depth) and lets each depth resist in proportion to
-how far the wall moves there, up to the sand criterion's ultimate resistance.
-For a continuous wall that resistance is the Coulomb passive pressure with a
-wall friction of φ/2 multiplied by the empirical factor A (2.83 at the
-excavation level), several times the Rankine passive pressure near the
-excavation level. The resistance thus gathers higher up, the zero-shear point
-rises and the largest moment falls. In the anchored wall the extra embedment
-also restrains the toe (a partly fixed earth support) and the elastic
-tieback lets the wall move toward the excavation, so both the span moment and
-the anchor force are below the free-earth-support values. For walls of these
-proportions the limit-equilibrium moments (factor of safety 1 on Kp) lie
-above the p-y moments, which the verification expects at 50 % to 100 % of
-them; the anchor force at 70 % to 130 %.
+shear, and takes the moment of that state. The p-y analysis with the
+generated curves takes the wall as built (here with the embedment the design
+methods ask for, 1.2 D0 and about 1.3 times the free-earth depth) and lets
+each depth resist in proportion to how far the wall moves there, up to the
+sand criterion's ultimate resistance. For a continuous wall that resistance
+is the Coulomb passive pressure with a wall friction of φ/2, about 1.8 times
+the Rankine passive pressure. In the anchored wall the extra embedment also
+restrains the toe (a partly fixed earth support) and the elastic tieback lets
+the wall move toward the excavation, so both the span moment and the anchor
+force are below the free-earth-support values. The same walls with curves
+that carry the Rankine limits reproduce the limit-equilibrium figures (the
+cases above); this table shows how far the generated curves lead from them.
 """
 
 
@@ -39,8 +36,8 @@ def markdown(runs):
     mc, zc = _largest_moment(cantilever)
     ma, za = _largest_moment(anchored)
     anchor = abs(anchored.tieback_horizontal_force(1))
-    embed_c = cantilever.wall_length() - 4.0
-    embed_a = anchored.wall_length() - 8.0
+    embed_c = cantilever.wall_length() - le.CANTILEVER_WALL["height"]
+    embed_a = anchored.wall_length() - le.ANCHORED_WALL["height"]
     rows = [
         ("Cantilever, 4 m of sand φ 32°", "embedment (m)", f"{LE_CANTILEVER['D']:.2f} (1.2 D0)", f"{embed_c:.2f}", ""),
         ("", "largest moment (kN·m/m)", f"{LE_CANTILEVER['max_moment']:.1f}", f"{mc:.1f}",

@@ -21,8 +21,9 @@ HEADER = """\
 # Verification
 
 Korvex's results against closed forms, hand calculations and limit-equilibrium
-designs. `scripts/verify.sh` (run by `scripts/build-and-test.sh`) analyses the
-data files of `verification/data` with `build/bin/korvex run`, reads the
+designs, and every analysed wall against statics. `scripts/verify.sh` (run by
+`scripts/build-and-test.sh`) analyses the data files of `verification/data`
+and the shipped examples with `build/bin/korvex run`, reads the
 computed curves back with `korvex results --csv` and writes this document; it
 fails when any case fails. The expected values are computed by the scripts in
 `verification/` from the formulas named under each case.

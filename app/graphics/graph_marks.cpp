@@ -29,6 +29,12 @@ const TFloatPoint* NearestPoint(const TLine& curve, long double depth) {
 
 bool Drawn(const TLine& curve) { return curve.Listed && curve.Shown && !curve.IsEnvelope() && curve.PointCount() > 0; }
 
+// Tieback forces keep the sign of a lateral load: negative in tension.
+QString ForceKind(long double force) {
+    if (force < 0) return QStringLiteral(" tension");
+    return force > 0 ? QStringLiteral(" compression") : QString();
+}
+
 }  // namespace
 
 QString DepthUnit(UnitSystem units) {
@@ -67,7 +73,7 @@ std::vector<TGraphMark> TiebackMarks(const TGraphPlot& graph, int list) {
         if (!Drawn(curve)) continue;
         const TFloatPoint* at = NearestPoint(curve, tieback.Depth);
         const QString text = QStringLiteral("Tieback %1: ").arg(tieback.Number) + Value(tieback.Force) +
-                             QLatin1Char(' ') + ForceUnit(graph.Units());
+                             QLatin1Char(' ') + ForceUnit(graph.Units()) + ForceKind(tieback.Force);
         marks.push_back({TMarkKind::Tieback, tieback.Curve, at->X, tieback.Depth, text});
     }
     return marks;

@@ -35,8 +35,8 @@ QString ForceUnit(UnitSystem units);
 // zero no largest mark: a zero at the wall top or tip tells nothing.
 std::vector<TGraphMark> PeakMarks(const TGraphPlot& graph, int list);
 
-// The tieback forces on the shown curves of a list, as "Tieback 1: 412.3 kN",
-// each on its curve at the tieback's depth.
+// The tieback forces on the shown curves of a list, as "Tieback 1: -412.3 kN
+// tension", each on its curve at the depth where the tieback acts.
 std::vector<TGraphMark> TiebackMarks(const TGraphPlot& graph, int list);
 
 }  // namespace korvex::app

@@ -6,6 +6,7 @@
 #include "framework/word_reader.h"
 #include "graphics/axis_titles.h"
 #include "graphics/graph_marks.h"
+#include "graphics/stage_analysis_note.h"
 #include "graphics/stage_envelope.h"
 #include "graphics/tieback_report.h"
 #include "graphics/wall_overlay.h"
@@ -220,14 +221,15 @@ void TPlotDataReader::GroupPyCurvesByLayer() {
 }
 
 // Tieback forces from the run's report, on the shear curves of their
-// problems; in English runs brought to ft and kips like the shear axis.
+// problems at the depth where each acts; in English runs brought to ft and
+// kips like the shear axis.
 void TPlotDataReader::ApplyTiebackForces(const QString& reportFile) {
     const bool english = units_ == UnitSystem::English;
     const auto problems = ReadTiebackResults(reportFile);
     const int curves = set_.Shear.CurveCount(kMainCurves);
     for (int k = 0; k < static_cast<int>(problems.size()) && k < curves; ++k)
         for (const TReportTieback& row : problems[static_cast<std::size_t>(k)]) {
-            const long double depth = row.Depth / (english ? kInchesPerFoot : 1);
+            const long double depth = row.ActingDepth / (english ? kInchesPerFoot : 1);
             const long double force = row.Force / (english ? kUnitsPerKilo : 1);
             set_.Shear.Tiebacks.push_back({kMainCurves, k, row.Number, depth, force});
             set_.DeflectionMomentShear.Tiebacks.push_back({kThirdPanel, k, row.Number, depth, force});
@@ -236,7 +238,8 @@ void TPlotDataReader::ApplyTiebackForces(const QString& reportFile) {
 
 // Every graph names the problems alike: "Stage: k", or "Short-Term" and
 // "Long-Term". The graphs that hold the curves of one problem only (the
-// last read) say so in their caption.
+// last read) say so in their caption; the results of a staged run say in
+// theirs that each stage starts from an unloaded wall.
 void TPlotDataReader::NameProblemCurves(int problems) {
     if (problems < 2) return;
     auto name = [&](int i) {
@@ -251,6 +254,9 @@ void TPlotDataReader::NameProblemCurves(int problems) {
         set_.EarthPressure.Curve(kMainCurves, i).Name = name(i);
     set_.EarthPressureCombined.Subject = name(problems - 1);
     set_.PyCurves.Subject = name(problems - 1);
+    if (project_.LongTerm) return;
+    for (TGraphPlot* graph : set_.DepthGraphs()) graph->Subject = QLatin1String(kStageCaptionNote);
+    set_.DeflectionMomentShear.Subject = QLatin1String(kStageCaptionNote);
 }
 
 void TPlotDataReader::EqualiseLengths() {

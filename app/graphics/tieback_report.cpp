@@ -28,7 +28,19 @@ std::optional<TReportTieback> TiebackRow(const QString& line) {
     const auto depth = ParseReal(words[kDepthWord], QLatin1Char('.'));
     const auto force = ParseReal(words[kForceWord], QLatin1Char('.'));
     if (!number || !station || !depth || !force) return std::nullopt;
-    return TReportTieback{*number, *depth, *force};
+    return TReportTieback{*number, *depth, *depth, *force};
+}
+
+// "TIEBACK  1 ACTS AT STATION    8, X = 0.160E+01  M (DEPTH GIVEN ...)", written
+// below the rows for a tieback whose depth lies between stations.
+void TakeActingDepth(const QString& line, std::vector<TReportTieback>& tiebacks) {
+    static const QRegularExpression acting(QStringLiteral("^\\s*TIEBACK\\s+(\\d+) ACTS AT STATION\\s+-?\\d+, X =\\s*(\\S+)"));
+    const QRegularExpressionMatch match = acting.match(line);
+    if (!match.hasMatch()) return;
+    const auto number = ParseInt32(match.captured(1), QLatin1Char('.'));
+    const auto depth = ParseReal(match.captured(2), QLatin1Char('.'));
+    for (TReportTieback& tieback : tiebacks)
+        if (number && depth && tieback.Number == *number) tieback.ActingDepth = *depth;
 }
 
 }  // namespace
@@ -49,7 +61,11 @@ std::vector<std::vector<TReportTieback>> ReadTiebackResults(const QString& repor
         } else if (StartsTiebacks(line) && !problems.empty()) {
             inTiebacks = true;
         } else if (inTiebacks) {
-            if (const auto row = TiebackRow(QString::fromLatin1(line))) problems.back().push_back(*row);
+            const QString text = QString::fromLatin1(line);
+            if (const auto row = TiebackRow(text))
+                problems.back().push_back(*row);
+            else
+                TakeActingDepth(text, problems.back());
         }
     }
     return problems;

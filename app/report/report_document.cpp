@@ -1,6 +1,7 @@
 #include "report/report_document.h"
 
 #include "framework/unit_tokens.h"
+#include "graphics/stage_analysis_note.h"
 #include "korvex_shared.h"
 #include "report/results_tables.h"
 
@@ -104,6 +105,8 @@ void TReportComposer::Results() {
     Part(QStringLiteral("2.%1").arg(ProblemCount() + 1),
          c_.LongTerm ? QStringLiteral("Envelope of the Short-Term and Long-Term Problems")
                      : QStringLiteral("Envelope over the Stages"));
+    if (!c_.LongTerm)
+        Add(ValueTable(QStringLiteral("Envelope: Stages"), {{QStringLiteral("Note"), QLatin1String(kStageAnalysisNote)}}));
     AddTables(EnvelopeTables(c_.Outcomes, c_.Units, QStringLiteral("Envelope")));
 }
 

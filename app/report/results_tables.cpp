@@ -55,13 +55,21 @@ TReportTable TiebackTable(const QString& caption, const TResultUnits& u, bool wi
     TReportTable table;
     table.Caption = caption;
     table.Header = {{QStringLiteral("Tieback")}, {InUnits(QStringLiteral("Depth"), u.Length)},
-                    {InUnits(QStringLiteral("Force per Tieback"), u.Force)}};
+                    {InUnits(QStringLiteral("Force per Tieback"), u.Force), QStringLiteral("negative: tension")}};
     if (withProblem) table.Header.push_back({QStringLiteral("Problem")});
     return table;
 }
 
+// The depth as the data gave it, and where the tieback acts when that is
+// another station's depth.
+QString TiebackDepth(const TReportTieback& tieback) {
+    const QString given = ReportNumber(tieback.Depth);
+    const QString acting = ReportNumber(tieback.ActingDepth);
+    return acting == given ? given : given + QStringLiteral(", acting at ") + acting;
+}
+
 QStringList TiebackCells(const TReportTieback& tieback) {
-    return {QString::number(tieback.Number), ReportNumber(tieback.Depth), ReportNumber(tieback.Force)};
+    return {QString::number(tieback.Number), TiebackDepth(tieback), ReportNumber(tieback.Force)};
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include "core/report_heading.h"
 
+#include <cmath>
+
 namespace korvex {
 namespace {
+
+// A tieback whose depth lies this close to a station (in increments) acts where the data put it.
+constexpr double kSameDepth = 1.0E-3;
 
 void writeHeadingAndWarnings(fortran::FormattedWriter& out, const IterationOutcome& o) {
     out.write("(/,/,\"     RESULTS -- ITERATION\",I3,/,\"     --------------------\")", {o.iteration});
@@ -48,6 +53,28 @@ void writeTiebacks(fortran::FormattedWriter& out, const UnitWords& u, const std:
     }
 }
 
+// The forces keep the sign of a lateral load on the wall; X is the depth the
+// data gave, and a tieback acts at the station nearest to it, named where the
+// two differ.
+void writeTiebackNotes(fortran::FormattedWriter& out, const UnitWords& u, const std::vector<Tieback>& tiebacks,
+                       double dx) {
+    out.write("(/,\"     NEGATIVE FORCES ARE TENSION: THE TIEBACK PULLS THE WALL TOWARD THE BACKFILL.\")");
+    int number = 0;
+    for (const Tieback& tb : tiebacks) {
+        ++number;
+        const double acting = tb.station * dx;
+        if (std::fabs(acting - tb.record.depth) <= kSameDepth * dx) continue;
+        out.write("(5X,\"TIEBACK\",I3,\" ACTS AT STATION\",I5,\", X =\",E10.3,A,\" (DEPTH GIVEN\",E10.3,A,\")\")",
+                  {number, tb.station, acting, u.length3, tb.record.depth, u.length3});
+    }
+}
+
+// Stages do not carry results over: each is a problem of its own.
+void writeStageNote(fortran::FormattedWriter& out) {
+    out.write("(/,\"     EACH STAGE IS ANALYSED FROM AN UNLOADED WALL: ITS RESULTS DO NOT INCLUDE\",/,"
+              "\"     THE MOVEMENTS AND FORCES OF EARLIER STAGES.\")");
+}
+
 }  // namespace
 
 void writeResultsReport(RunContext& ctx, const ProblemInput& input, const IterationOutcome& outcome,
@@ -56,7 +83,11 @@ void writeResultsReport(RunContext& ctx, const ProblemInput& input, const Iterat
     writeTitleLine(ctx, input.control, input.title);
     writeHeadingAndWarnings(ctx.report, outcome);
     writeTable(ctx.report, ctx.unitWords, rows, input.wall.ni);
-    if (!tiebacks.empty()) writeTiebacks(ctx.report, ctx.unitWords, tiebacks, y, input.wall.wa);
+    if (!tiebacks.empty()) {
+        writeTiebacks(ctx.report, ctx.unitWords, tiebacks, y, input.wall.wa);
+        writeTiebackNotes(ctx.report, ctx.unitWords, tiebacks, input.wall.dx);
+    }
+    if (input.control.stageCount >= 2) writeStageNote(ctx.report);
 }
 
 }  // namespace korvex

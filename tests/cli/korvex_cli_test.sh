@@ -77,11 +77,13 @@ staged_excavation_layered_si.rw5d: completed, 3 problems
     max deflection 0.0235 m at depth 4.6 m
     max moment     -162.6 kN-m at depth 4.4 m
     max shear      -137.8 kN at depth 1.8 m
-    tieback 1 force -445.7 kN
+    tieback forces, negative in tension:
+    tieback 1 force -445.7 kN acting at depth 1.6 m (given 1.5 m)
     check: FACTOR OF SAFETY = 1.736 OK
     check: STATIONS AT THE ULTIMATE RESISTANCE = 0 OF 35 OK
     check: TOE DEFLECTION / LARGEST DEFLECTION = 0.022 OK
     design verdict: CHECKS MET
+  Each stage is analysed from an unloaded wall: its results do not include the movements and forces of earlier stages.
 EOF
 # A simply supported beam under a uniform load has the same shear at both
 # ends with opposite signs: the one met first down the wall is the largest.

@@ -61,9 +61,9 @@ def report_tables(lines):
                 if line.strip().startswith(label):
                     label_end = line.index(")", line.index(label)) + 1
                     problems[-1]["peaks"][key] = [rounded(n) for n in re.findall(NUMBER, line[label_end:])]
-        elif section == "tiebacks" and re.match(rf"\s*\d+\s+{NUMBER}\s+{NUMBER}\s*$", line):
-            number, _, force = line.split()
-            problems[-1]["tiebacks"].append((int(number), rounded(force)))
+        elif section == "tiebacks" and re.match(rf"\s*\d+\s+{NUMBER}(?:, acting at {NUMBER})?\s+{NUMBER}\s*$", line):
+            words = line.split()
+            problems[-1]["tiebacks"].append((int(words[0]), rounded(words[-1])))
     return problems
 
 

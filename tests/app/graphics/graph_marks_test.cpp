@@ -60,7 +60,7 @@ TEST_F(GraphMarksTest, TiebackForceStandsOnItsCurveAtItsDepth) {
     graph_.Tiebacks = {{kMainCurves, 1, 1, 1.4L, -411.6L}, {kThirdPanel, 0, 1, 1, 5}};
     const std::vector<TGraphMark> marks = TiebackMarks(graph_, kMainCurves);
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ(marks[0].Text, "Tieback 1: -411.6 kN");
+    EXPECT_EQ(marks[0].Text, "Tieback 1: -411.6 kN tension");
     EXPECT_EQ(marks[0].Kind, TMarkKind::Tieback);
     EXPECT_DOUBLE_EQ(static_cast<double>(marks[0].X), -8) << "the nearest station's value";
     EXPECT_DOUBLE_EQ(static_cast<double>(marks[0].Y), 1.4);

@@ -153,7 +153,7 @@ TEST_F(PlotDataTest, TwoStagesGiveStageCurvesOfEqualLength) {
     const TGraphPlot& combined = graphs_.EarthPressureCombined;
     EXPECT_EQ(combined.FullCaption(), "Earth Pressure Combined (Stage: 2)");
     EXPECT_EQ(graphs_.PyCurves.FullCaption(), "p-y Curves (Stage: 2)");
-    EXPECT_EQ(graphs_.Deflection.FullCaption(), "Deflection vs Depth");
+    EXPECT_EQ(graphs_.Deflection.FullCaption(), "Deflection vs Depth (each stage from an unloaded wall)");
     ASSERT_EQ(combined.CurveCount(kMainCurves), 3);
     EXPECT_EQ(combined.DisplayName(kMainCurves, 0), "Total Earth Pressure");
     EXPECT_EQ(combined.DisplayName(kMainCurves, 1), "from Soils ");
@@ -255,7 +255,8 @@ TEST_F(PlotDataTest, PyCurvesAreGroupedByTheLayerTheirDepthLiesIn) {
 }
 
 // The forces of the report's tieback table go onto the shear curves of
-// their problems, in ft and kips for an English run.
+// their problems, in ft and kips for an English run, at the depth where each
+// tieback acts: tieback 2, given 10.4 ft deep, acts at the station 10 ft deep.
 TEST_F(PlotDataTest, TiebackForcesOfTheReportAnnotateTheShearCurves) {
     const QString plotFile = WriteFile(FixtureBytes("short_long_term_english.rw5p"));
     QFile report(dir_.filePath(QStringLiteral("run.rw5o")));
@@ -266,7 +267,10 @@ TEST_F(PlotDataTest, TiebackForcesOfTheReportAnnotateTheShearCurves) {
                  "                      KORVEX for Windows, Version 2015.5.21\r\n"
                  "     TIE BACK RESULTS\r\n"
                  "     1      8     0.600E+02      -0.1000E+04      -0.1000E+04      -0.2000E+05\r\n"
-                 "     2     10     0.120E+03      -0.5000E+03      -0.5000E+03      -0.1000E+05\r\n"
+                 "     2     10     0.125E+03      -0.5000E+03      -0.5000E+03      -0.1000E+05\r\n"
+                 "\r\n"
+                 "     NEGATIVE FORCES ARE TENSION: THE TIEBACK PULLS THE WALL TOWARD THE BACKFILL.\r\n"
+                 "     TIEBACK  2 ACTS AT STATION   10, X = 0.120E+03 IN (DEPTH GIVEN 0.125E+03 IN)\r\n"
                  "\r\n     END OF ANALYSIS\r\n");
     report.close();
     TPlotProject project = EnglishProject();

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(PlotFormTest, DepthGraphShowsOneLegendEntryAndMenuItemPerStage) {
     TPlotForm form(graphs_.Deflection);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Deflection vs Depth"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Deflection vs Depth (each stage from an unloaded wall)"));
     EXPECT_EQ(LegendTexts(form), (QStringList{QStringLiteral("Stage: 1 *"), QStringLiteral("Stage: 2 *")}));
     // After the fixed entries: the peak values, a separator, one item per stage.
     const QList<QAction*> items = form.PlotMenu()->actions();

@@ -93,7 +93,7 @@ TEST_F(SpreadsheetExportTest, CombinedEarthPressureGivesOnePageWithThreeCurves) 
 TEST_F(SpreadsheetExportTest, GraphsAreNumberedInTheOrderChosenAndTitledWithTheirUnits) {
     const TWorkbookPlan plan = PlanWorkbook(Choose({kEarthPressure, kShear}));
     ASSERT_EQ(plan.Graphs.size(), 2u);
-    EXPECT_EQ(CellText(plan.Graphs[0].Data, 0, 0), QStringLiteral("Shear vs Depth"));
+    EXPECT_EQ(CellText(plan.Graphs[0].Data, 0, 0), QStringLiteral("Shear vs Depth (each stage from an unloaded wall)"));
     EXPECT_EQ(CellText(plan.Graphs[0].Data, 1, 1), graphs_.Shear.XTitle());
     EXPECT_EQ(CellText(plan.Graphs[0].Data, 2, 1), QStringLiteral("Depth (m)"));
     EXPECT_EQ(plan.Graphs[1].Data.Name, QStringLiteral("Page_2"));

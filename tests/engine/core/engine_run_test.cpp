@@ -110,17 +110,21 @@ TEST_F(EngineRun, ProblemsOfStagedAndLongTermRuns) {
         int problems;
         int blockCount;
         std::string secondTitle;
+        int stageNotes;  // each stage's results say that the stage starts from an unloaded wall
     };
     const std::string staged = "1 0 1 0 0 0 0 3 0 0";
     const std::string single = "1 0 1 0 0 0 0 1 0 0";
     const Case cases[] = {
         {problem("Run", staged, 1) + problem(" Stage No : 2", staged, 2) + problem(" Stage No : 3", staged, 3), 3,
-         3, "      Stage No : 2  Run"},
-        {problem("Run", single, 9) + problem("Run", single, 0), 2, 2, "      Long Term :  Run"},
+         3, "      Stage No : 2  Run", 3},
+        {problem("Run", single, 9) + problem("Run", single, 0), 2, 2, "      Long Term :  Run", 0},
     };
     for (const Case& c : cases) {
         const std::string report = run(c.data);
         EXPECT_EQ(count(report, "KORVEX for Windows"), c.problems);
+        EXPECT_EQ(count(report, "\n     EACH STAGE IS ANALYSED FROM AN UNLOADED WALL: ITS RESULTS DO NOT INCLUDE\n"
+                                "     THE MOVEMENTS AND FORCES OF EARLIER STAGES.\n"),
+                  c.stageNotes);
         EXPECT_EQ(count(report, "END OF ANALYSIS"), 1);
         EXPECT_NE(report.find("\n\n\n     =====") , std::string::npos) << "two empty lines before a later problem";
         EXPECT_NE(report.find(c.secondTitle), std::string::npos);

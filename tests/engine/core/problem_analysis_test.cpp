@@ -300,6 +300,18 @@ TEST(ProblemAnalysis, EarthPressureGivenByTheUserLeavesTheGeneratedCurvesAsTheyA
     EXPECT_EQ(with, without);
 }
 
+// Two walls alike but for their SECTION records, both fixed at the tip (station ni).
+struct WallPair {
+    AnalysisRun a, b;
+};
+WallPair fixedAtTheTip(Data a, Data b, int ni) {
+    for (Data* d : {&a, &b}) {
+        d->nRestr = 1;
+        d->restraints = "3 " + std::to_string(ni) + " 0 0\n";
+    }
+    return {AnalysisRun(a), AnalysisRun(b)};
+}
+
 // A section above the top of the wall (stations -2 to 0) makes station 0 an
 // inner station that holds the full rigidity already: its moment is the one of
 // a single section from -2 to 10.
@@ -309,12 +321,7 @@ TEST(ProblemAnalysis, SectionAboveTheTopLeavesTheRigidityAtStationZeroAsItIs) {
     joined.section = "-2 0 1 1E9\n0 10 1 1E9";
     Data single;
     single.section = "-2 10 1 1E9";
-    for (Data* d : {&joined, &single}) {
-        d->nRestr = 1;
-        d->restraints = "3 10 0 0\n";
-    }
-    const AnalysisRun a(joined);
-    const AnalysisRun b(single);
+    const auto [a, b] = fixedAtTheTip(joined, single, 10);
     ASSERT_NE(a.report.find("RESULTS -- ITERATION"), std::string::npos) << a.report;
     EXPECT_EQ(a.row(0), b.row(0));
     EXPECT_EQ(a.row(0)[7], 1e9);
@@ -331,12 +338,7 @@ TEST(ProblemAnalysis, SectionFromAboveTheTopGivesTheTipItsFullRigidity) {
     Data split = wallOf(60);
     split.nSect = 2;
     split.section = "-1 0 1 1E9\n0 60 1 1E9";
-    for (Data* d : {&single, &split}) {
-        d->nRestr = 1;
-        d->restraints = "3 60 0 0\n";
-    }
-    const AnalysisRun a(single);
-    const AnalysisRun b(split);
+    const auto [a, b] = fixedAtTheTip(single, split, 60);
     ASSERT_NE(a.report.find("RESULTS -- ITERATION"), std::string::npos) << a.report;
     for (int station = 0; station <= 60; ++station) EXPECT_EQ(a.row(station), b.row(station)) << station;
     const std::vector<double> tip = a.row(60), next = a.row(59);

@@ -45,7 +45,8 @@ void expectBlock(const std::vector<std::string>& report, const std::string& firs
 
 // A problem in English units: TITLE and CONTROL, then (given by each test) the
 // WALL record, then four restraints, four sections, two loads, one spring, one
-// tieback 10 ft deep and three user curves; 20 increments of 12 in, free height 60 in.
+// tieback 10.4 ft deep (acting at station 10) and three user curves; 20
+// increments of 12 in, free height 60 in.
 const char* const kEnglishHead =
     "Echo layouts\r\n"
     "1 4 4 0 0 0 3 1 0 1\r\n";
@@ -54,7 +55,7 @@ const char* const kEnglishBody =
     "0 5 1 2E9\r\n5 0 2 2E9\r\n0 12 2 3E9\r\n12 20 1 1E9\r\n"
     "2\r\n1 0 0 1000 500 -20\r\n2 3 3 5 0 0\r\n"
     "1\r\n2 4 1 100 7\r\n"
-    "10 1.5 29000000 20 15 8 40000\r\n"
+    "10.4 1.5 29000000 20 15 8 40000\r\n"
     "4 3 1 1\r\n-1 100\r\n0 0\r\n1 -100\r\n"
     "5 2 2 0.5\r\n0 0\r\n2 -200\r\n"
     "20 2 1 1\r\n0 0\r\n1 -300\r\n"
@@ -199,13 +200,19 @@ TEST(ResultsLayout, WarningsInTheirOrderResultsTableTiebackResultsAndMonitorLine
                     "                      IN            LBS               LBS               LBS",
                     "   -----  -----    --------     --------------   --------------   --------------",
                 });
+    // The depth as given (10.4 ft), then the sign of the forces and the station
+    // where the tieback acts, 120 in.
     const std::string tieback = report[at + 1 + 21 + 8];
-    EXPECT_EQ(tieback.substr(0, 27), "     1     10     0.120E+03") << tieback;
+    EXPECT_EQ(tieback.substr(0, 27), "     1     10     0.125E+03") << tieback;
     EXPECT_EQ(tieback.size(), 27u + 3 * 17);
-    // The design checks follow the tieback results; the user's curves and
-    // earth pressure leave no soil layers for the limit-equilibrium check.
-    EXPECT_EQ(report[at + 1 + 21 + 8 + 3], "     DESIGN CHECKS") << report[at + 1 + 21 + 8 + 3];
+    expectBlock(report, "NEGATIVE FORCES",
+                {"     NEGATIVE FORCES ARE TENSION: THE TIEBACK PULLS THE WALL TOWARD THE BACKFILL.",
+                 "     TIEBACK  1 ACTS AT STATION   10, X = 0.120E+03 IN (DEPTH GIVEN 0.125E+03 IN)"});
     expectBlock(report, "END OF ANALYSIS", {"     END OF ANALYSIS                             "});
+    // The design checks follow the tieback results and their notes; the
+    // user's curves and earth pressure leave no soil layers for the
+    // limit-equilibrium check.
+    EXPECT_EQ(report[at + 1 + 21 + 8 + 3 + 3], "     DESIGN CHECKS");
 
     const std::vector<std::string> notes = resultLines(data, "wall.rw5r");
     ASSERT_EQ(notes.size(), 6u);
