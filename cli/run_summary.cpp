@@ -31,9 +31,32 @@ std::string trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
+// Runs of blanks as one blank.
+std::string collapsed(const std::string& s) {
+    std::string out;
+    for (char c : trim(s))
+        if (c != ' ' || out.back() != ' ') out += c;
+    return out;
+}
+
+// A line of the design checks that ends with a verdict word (a checked
+// quantity or tieback row), or the message on design data not used.
+bool isDesignCheck(const std::string& line) {
+    static const char* const words[] = {" OK", " BELOW TARGET", " NOT STABLE", " FLAGGED", " EXCEEDED"};
+    if (startsWith(line, "     DESIGN DATA NOT USED")) return true;
+    const std::string t = trim(line);
+    for (const char* w : words) {
+        const std::string word = w;
+        if (t.size() > word.size() && t.compare(t.size() - word.size(), word.size(), word) == 0) return true;
+    }
+    return false;
+}
+
 // The title is the first line with text after the date of the problem's
-// heading; the warnings are the report's lines of asterisks and words.
+// heading; the warnings are the report's lines of asterisks and words; the
+// design checks those of the section after the results.
 void readProblemText(const QStringList& text, ProblemSummary& p) {
+    bool inDesignChecks = false;
     bool awaitingTitle = false;
     for (const QString& reportLine : text) {
         if (app::IsDataError(reportLine)) continue;
@@ -45,6 +68,13 @@ void readProblemText(const QStringList& text, ProblemSummary& p) {
             awaitingTitle = false;
         } else if (startsWith(line, "     *****")) {
             p.warnings.push_back(trim(line));
+        } else if (startsWith(line, "     DESIGN CHECKS")) {
+            inDesignChecks = true;
+        } else if (inDesignChecks && startsWith(line, "     DESIGN VERDICT: ")) {
+            p.designVerdict = trim(line.substr(21));
+            inDesignChecks = false;
+        } else if (inDesignChecks && isDesignCheck(line)) {
+            p.designChecks.push_back(collapsed(line));
         }
     }
 }
@@ -171,6 +201,8 @@ void printSummary(std::ostream& out, const std::string& project, const RunSummar
         for (size_t t = 0; t < p.tiebacks.size(); ++t)
             out << "    tieback " << t + 1 << " force " << number(p.tiebacks[t].force) << " " << force
                 << actingDepth(p.tiebacks[t], length) << "\n";
+        for (const std::string& check : p.designChecks) out << "    check: " << check << "\n";
+        if (!p.designVerdict.empty()) out << "    design verdict: " << p.designVerdict << "\n";
     }
     if (run.staged) out << "  " << app::kStageAnalysisNote << "\n";
     if (!run.dataError.empty()) out << "  data error: " << run.dataError << "\n";

@@ -27,6 +27,8 @@ struct ProblemSummary {
     std::vector<std::string> warnings;
     Extreme deflection, moment, shear;
     std::vector<TiebackSummary> tiebacks;
+    std::vector<std::string> designChecks;  // the checked lines of the design checks, blanks collapsed
+    std::string designVerdict;
 };
 
 struct RunSummary {

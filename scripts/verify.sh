@@ -15,7 +15,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp verification/data/*.rw5d examples/*.rw5d "$work/"
+cp verification/data/*.rw5d verification/data/*.design examples/*.rw5d "$work/"
 
 # Each run writes its report and plot data beside its copy of the data file.
 # A run that ends on a data error still leaves a report; the comparison then

@@ -860,6 +860,110 @@ EQUILIBRIUM_CASES = [
           for name in PARTS_RUNS]),
 ]
 
+# --- design checks ---------------------------------------------------------
+
+def design_value(name, label):
+    return lambda runs: runs[name].design_value(label)
+
+
+def design_text(name, label):
+    """What a design-check line gives after its '=' (a value that was not found reads "MORE THAN ...")."""
+    return lambda runs: " ".join(runs[name]._design_line(label).split("=", 1)[1].split())
+
+
+def design_verdict(name):
+    return lambda runs: runs[name].design_verdict()
+
+
+FACTOR = "FACTOR OF SAFETY"
+FOR_UNITY = "EMBEDMENT FOR A FACTOR OF 1.00"
+FOR_TARGET = "EMBEDMENT FOR A FACTOR OF 1.50"
+
+DESIGN_SOURCE = ("Hand calculation, verification/limit_equilibrium.py (passive_factor, embedment_for): moments of the "
+                 "Rankine pressures integrated by Simpson's rule, the passive resistance divided by F. {method} "
+                 "The walls are those of the limit-equilibrium comparison above, with the tip at exactly the "
+                 "limit-equilibrium depth D of the net-pressure design, at about 1.3 D and at 0.8 D.")
+
+
+def embedment_cases(title, method, prefix, wall, anchor_depth, design_depth, longer):
+    """`longer`: the embedment of the file at about 1.3 D, rounded to its 0.1 m increments."""
+    height = wall["height"]
+    active, passive = le.sand_pressures(**wall)
+    factor = lambda embedment: le.passive_factor(active, passive, height, height + embedment, anchor_depth)
+    target = le.embedment_for(1.5, active, passive, height, anchor_depth)
+    return Case(title, DESIGN_SOURCE.format(method=method),
+                [f"{prefix}_limit", f"{prefix}_130", f"{prefix}_short"],
+                [
+                    Check("factor of safety at D", "", Near(1.0, tol=0.02), design_value(f"{prefix}_limit", FACTOR)),
+                    Check("embedment for a factor of 1", "m", Near(design_depth, rel=0.01),
+                          design_value(f"{prefix}_limit", FOR_UNITY)),
+                    Check("embedment for the target factor 1.5", "m", Near(target, rel=0.01),
+                          design_value(f"{prefix}_limit", FOR_TARGET)),
+                    Check(f"factor of safety at {longer} m, about 1.3 D", "", Near(factor(longer), rel=0.01),
+                          design_value(f"{prefix}_130", FACTOR)),
+                    Check("factor of safety at 0.8 D", "", Near(factor(0.8 * design_depth), rel=0.01),
+                          design_value(f"{prefix}_short", FACTOR)),
+                    Check("verdict at 0.8 D", "", Is("NOT STABLE"), design_verdict(f"{prefix}_short")),
+                ])
+
+
+SOFT_CLAY = {"height": 7.0, "gamma": 18.0, "cu": 30.0, "anchor_depth": 1.5, "tip": 12.0}
+
+
+def soft_clay_factor():
+    """Undrained clay: active gamma z - 2 cu (zero in the tension zone), passive gamma (z - H) + 2 cu."""
+    h, g, c = SOFT_CLAY["height"], SOFT_CLAY["gamma"], SOFT_CLAY["cu"]
+    return le.passive_factor(lambda z: max(0.0, g * z - 2 * c), lambda z: g * (z - h) + 2 * c if z > h else 0.0,
+                             h, SOFT_CLAY["tip"], SOFT_CLAY["anchor_depth"], breaks=(2 * c / g,))
+
+
+DESIGN_CASES = [
+    embedment_cases("Cantilever sheet pile in sand: embedment by fixed earth support",
+                    "Simplified fixed-earth method: moments about the point of rotation O at D / 1.2 below the "
+                    "dredge line.", "design_cantilever_sand", le.CANTILEVER_WALL, None, LE_CANTILEVER["D"], 5.2),
+    embedment_cases("Anchored sheet pile in sand: embedment by free earth support",
+                    "Free earth support: moments about the tieback at 1.5 m.", "design_anchored_sand",
+                    {k: v for k, v in le.ANCHORED_WALL.items() if k != "anchor_depth"},
+                    le.ANCHORED_WALL["anchor_depth"], LE_ANCHORED["D"], 3.5),
+    Case("Tied-back sheet pile in soft clay",
+         "Hand calculation, verification/limit_equilibrium.py (passive_factor): undrained clay cu 30 kPa, "
+         "γ 18 kN/m³, 7 m excavation, so that γH = 126 kPa exceeds 4 cu = 120 kPa and the clay below the "
+         "excavation gives less than the active pressure behind the wall at every depth: free earth support about "
+         "the tieback at 1.5 m gives F < 1 whatever the embedment, and no embedment reaches a factor of 1. "
+         "With 5 m of embedment the p-y iteration closes, but the toe moves as far as the top of the wall: "
+         "the wall translates bodily, which the mobilised-resistance check flags.",
+         ["design_soft_clay_anchored"],
+         [
+             Check("factor of safety with 5 m embedment", "", Near(soft_clay_factor(), rel=0.01),
+                   design_value("design_soft_clay_anchored", FACTOR)),
+             Check("embedment for a factor of 1 (searched to 10 H)", "", Is("MORE THAN 70.000 M"),
+                   design_text("design_soft_clay_anchored", FOR_UNITY)),
+             Check("p-y solution", "", Is("closed"), run_state("design_soft_clay_anchored")),
+             Check("toe movement: more than half the largest deflection", "", Is("FLAGGED"),
+                   lambda runs: runs["design_soft_clay_anchored"].design_word("TOE DEFLECTION / LARGEST DEFLECTION")),
+             Check("verdict", "", Is("NOT STABLE"), design_verdict("design_soft_clay_anchored")),
+         ]),
+    Case("Bending utilisation of the wall",
+         "Hand calculation: the cantilever under a head load of the beam cases, M = P L = 600 kN·m at the fixed "
+         "tip, with a section modulus Z = 0.002 m³ and a yield strength fy = 355 MPa "
+         "(design_section_cantilever.design): M / (Z fy) = 600 / 710 = 0.845.",
+         ["design_section_cantilever"],
+         [
+             Check("largest moment", "kN·m", Near(P * CANTILEVER["L"], rel=0.001),
+                   design_value("design_section_cantilever", "LARGEST MOMENT")),
+             Check("M / (Z fy)", "", Near(P * CANTILEVER["L"] / (0.002 * 355000.0), tol=0.0015),
+                   design_value("design_section_cantilever", "UTILISATION M / MY")),
+         ]),
+    Case("Tieback force against its capacity",
+         "Closed form of the cantilever with a tieback at its head (see the beam cases), force per tieback against "
+         "a capacity of 200 kN (design_anchor_tieback.design).",
+         ["design_anchor_tieback"],
+         [
+             Check("force / capacity, row 1", "", Near(abs(tieback_si["force_per_tieback"]) / 200.0, tol=0.006),
+                   lambda runs: runs["design_anchor_tieback"].anchor_utilisation(1)),
+         ]),
+]
+
 # Sections of the verification document, in order: heading, introduction, cases.
 GROUPS = [
     ("Beams", "The finite-difference solution of the wall as a beam, against closed forms.", BEAM_CASES),
@@ -871,6 +975,9 @@ GROUPS = [
     ("Sheet piles against limit equilibrium", "Walls of the kind worked in the standard foundation-engineering "
      "textbooks, analysed with generated earth pressure and generated p-y curves, against the classical "
      "limit-equilibrium design.", SHEET_PILE_CASES),
+    ("Design checks", "The design checks of the report (factor of safety on the passive resistance, embedments, "
+     "section and tieback utilisation) against hand calculations. The design data of a case, when it has any, are "
+     "in `verification/data/NAME.design` beside its data file.", DESIGN_CASES),
     ("Corrected faults of the method", "Places where the method's formulas, followed to the letter, give plainly "
      "wrong numbers; each case holds the sound result.", CORRECTION_CASES),
     ("Equilibrium", "Every analysed wall, the shipped examples included, against statics.", EQUILIBRIUM_CASES),

@@ -320,3 +320,32 @@ class RunOutput:
         """Force in one tieback along its axis."""
         return self._tieback(number)[5]
 
+
+    # --- design checks ---------------------------------------------------
+
+    def _design_line(self, label):
+        """The line of the first problem's design checks that starts with `label`."""
+        start = next((i for i, line in enumerate(self.report) if line == "     DESIGN CHECKS"), None)
+        if start is None:
+            raise MissingResult(f"{self.name}: no design checks in the report")
+        for line in self.report[start:]:
+            if line.strip().startswith(label):
+                return line
+            if line.startswith("     DESIGN VERDICT"):
+                break
+        raise MissingResult(f"{self.name}: no '{label}' among the design checks")
+
+    def design_value(self, label):
+        """The number after the '=' of a design-check line."""
+        return float(self._design_line(label).split("=", 1)[1].split()[0])
+
+    def design_word(self, label):
+        """The verdict word at the end of a design-check line."""
+        return self._design_line(label).split()[-1]
+
+    def design_verdict(self):
+        return self._design_line("DESIGN VERDICT").split(":", 1)[1].strip()
+
+    def anchor_utilisation(self, row):
+        """Force over capacity of a tieback row, as the design checks give it."""
+        return float(self._design_line(f"ROW{row:3d}").split()[-2])

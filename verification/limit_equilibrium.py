@@ -150,6 +150,48 @@ def anchored_free_earth(height, gamma, phi_deg, anchor_depth):
     }
 
 
+# --- factor of safety on the passive resistance ------------------------------
+
+def _integral(f, a, b, steps=4000):
+    """Simpson's rule."""
+    if b <= a:
+        return 0.0
+    h = (b - a) / steps
+    total = f(a) + f(b) + sum((4 if k % 2 else 2) * f(a + k * h) for k in range(1, steps))
+    return total * h / 3.0
+
+
+def passive_factor(active, passive, height, tip, anchor_depth=None, breaks=()):
+    """Factor F by which the passive resistance must be divided for limit
+    equilibrium of a wall whose tip is at depth `tip`: free earth support
+    with moments about the anchor when `anchor_depth` is given, otherwise
+    the simplified fixed-earth method, moments about the point of rotation
+    O at the embedment / 1.2 below the dredge line. `active(z)` and
+    `passive(z)` are the pressures on the wall at depth z (the passive one
+    zero above the dredge line); `breaks` are depths where a pressure has a kink."""
+    if anchor_depth is None:
+        about = height + (tip - height) / 1.2
+        bottom, lever = about, (lambda z: about - z)
+    else:
+        about = anchor_depth
+        bottom, lever = tip, (lambda z: z - about)
+    cuts = sorted({0.0, height, bottom} | {b for b in breaks if 0.0 < b < bottom})
+    moment = lambda p: sum(_integral(lambda z: p(z) * lever(z), a, b) for a, b in zip(cuts, cuts[1:]))
+    return moment(passive) / moment(active)
+
+
+def embedment_for(factor, active, passive, height, anchor_depth=None, breaks=()):
+    """Embedment below the dredge line at which passive_factor reaches `factor`."""
+    return bisect(lambda d: passive_factor(active, passive, height, height + d, anchor_depth, breaks) - factor,
+                  1e-3, 10.0 * height)
+
+
+def sand_pressures(height, gamma, phi_deg):
+    """Active and passive pressure of dry sand on a wall retaining `height`."""
+    ka, kp = rankine_ka(phi_deg), rankine_kp(phi_deg)
+    return (lambda z: ka * gamma * z), (lambda z: kp * gamma * (z - height) if z > height else 0.0)
+
+
 def main():
     for title, result in (("Cantilever sheet pile, simplified method", cantilever(**CANTILEVER_WALL)),
                           ("Cantilever sheet pile, fixed earth support", cantilever_fixed_earth(**CANTILEVER_WALL)),

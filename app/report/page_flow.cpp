@@ -19,6 +19,9 @@ constexpr double kSmallestFigureShare = 0.4;  // of the content height, else the
 constexpr int kRowsKeptTogether = 2;      // a table is split only after this many rows
 constexpr double kKeptWholeShare = 0.35;  // of the content height: a table no taller is never split
 constexpr int kListingLinesKeptTogether = 3;
+// The last lines of a listing go to a page together, so that its last page
+// never holds a line or two alone (a verdict and the end of the analysis).
+constexpr int kListingLastLinesKept = 20;
 constexpr double kSmallestTitleScale = 0.75;
 
 TTextStyle HeadingStyle(int level) {
@@ -179,8 +182,11 @@ void TPageFlow::Place(const TListing& listing) {
     for (const QString& line : listing.Lines) widest = std::max(widest, metrics_.Width(line, TTextStyle::Listing));
     const double scale = widest > Content().width() ? Content().width() / widest : 1;
     const double height = metrics_.LineHeight(TTextStyle::Listing, scale);
-    for (const QString& line : listing.Lines) {
-        if (Room() < height) NewPage();
+    const int count = static_cast<int>(listing.Lines.size());
+    for (int i = 0; i < count; ++i) {
+        const QString& line = listing.Lines[i];
+        const bool tailBreaks = count - i == kListingLastLinesKept && Room() < kListingLastLinesKept * height;
+        if (Room() < height || tailBreaks) NewPage();
         if (!line.trimmed().isEmpty())
             Page().Texts.push_back({QRectF(Content().left(), y_, Content().width(), height), line, TTextStyle::Listing,
                                     Qt::AlignLeft | Qt::AlignVCenter, scale});

@@ -161,6 +161,7 @@ int runEngine(int interfaceCode, const std::filesystem::path& workDir) {
     ctx.workDir = workDir;
     ctx.version = names.version;
     ctx.dataPath = shownDataFile(names.data);
+    ctx.design = design::readDesignData(design::designFileFor(ctx.dataPath));
     ctx.reportPath = names.report;
     ctx.plotPath = names.plot;
     ctx.notesPath = names.notes;

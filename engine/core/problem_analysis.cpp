@@ -11,6 +11,7 @@
 #include "core/nonlinear_iteration.h"
 #include "core/results_report.h"
 #include "core/station_tables.h"
+#include "design/design_checks_report.h"
 
 #include <algorithm>
 
@@ -119,6 +120,8 @@ void analyseProblem(RunContext& ctx, const ProblemInput& input) {
         beamResults(y, {wall.dx, tables.ei, tables.rotationalStiffness, tables.moments,
                         wallEnd(tables, input.restraints, 0), wallEnd(tables, input.restraints, wall.ni)});
     writeResultsReport(ctx, input, outcome, rows, tables.tiebacks, y);
+    design::writeDesignChecks(ctx.report, ctx.unitWords,
+                              design::designChecks({input, curves, y, rows, tables.tiebacks}, ctx.design));
     storeResults(ctx, rows, y);
 }
 

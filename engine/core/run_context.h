@@ -5,6 +5,7 @@
 
 #include "core/fortran_format.h"
 #include "core/output_file.h"
+#include "design/design_data.h"
 #include "korvex_shared.h"
 
 #include <ctime>
@@ -59,6 +60,7 @@ struct RunContext {
     std::tm started{};  // date and time of the call, shown in every problem's heading
     int resultsBlockCount = 1;
     CarriedState carried;
+    design::DesignDataReading design;  // from the side file beside the data file, or the defaults
     std::vector<ResultRow> results;  // results block of the last analysed problem
 
     std::filesystem::path scratchFile(const char* name) const { return workDir / name; }

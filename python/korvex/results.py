@@ -35,13 +35,26 @@ def field_number(word):
     return float(split.group(1) + "E" + split.group(2))
 
 
+# A checked line of the design checks: its quantity, its value after "=" and
+# its verdict word; a tieback row: its number, utilisation and word.
+_CHECK_WORD = r"(OK|BELOW TARGET|NOT STABLE|FLAGGED|EXCEEDED)"
+_DESIGN_CHECK = re.compile(r"^       ([A-Z][^=\n]*?)\s*=\s*(\S+)[^\n]*?\s" + _CHECK_WORD + "$", re.M)
+_ANCHOR_CHECK = re.compile(r"^       ROW\s*(\d+) AT [^\n]*\s(\S+)\s+" + _CHECK_WORD + "$", re.M)
+_DESIGN_VERDICT = re.compile(r"^     DESIGN VERDICT: (.*?)\s*$", re.M)
+
+
 @dataclass
 class ProblemResults:
     """One problem's results. `depth`, `deflection`, `moment`, `shear` and
     `reaction` hold one value per station, from the top of the wall (station
     0) to the first station beyond the tip; `earth_pressure_depth` with
     `earth_pressure` (total load per length of wall), `earth_pressure_soil`
-    and `earth_pressure_surcharge` the earth-pressure distribution."""
+    and `earth_pressure_surcharge` the earth-pressure distribution.
+    `design_verdict` is the verdict of the report's design checks ("CHECKS
+    MET", "FLAGGED", "CAPACITY EXCEEDED", "NOT STABLE", "NOTHING TO CHECK",
+    "NOT CHECKED") and `design_checks` their checked lines as (quantity,
+    value, word), e.g. ("FACTOR OF SAFETY", 1.42, "BELOW TARGET") or
+    ("TIEBACK ROW 1", 0.84, "OK")."""
 
     title: str = ""
     units: int = 1
@@ -57,6 +70,8 @@ class ProblemResults:
     earth_pressure: np.ndarray = field(default_factory=lambda: np.zeros(0))
     earth_pressure_soil: np.ndarray = field(default_factory=lambda: np.zeros(0))
     earth_pressure_surcharge: np.ndarray = field(default_factory=lambda: np.zeros(0))
+    design_verdict: str = ""
+    design_checks: list = field(default_factory=list)
 
     @property
     def closed(self):
@@ -126,7 +141,16 @@ def _problem_of_report(part):
                 raise RunError(f"the report's tieback row {line.strip()!r} holds no force")
             forces.append(field_number(words[5]))
     problem.tieback_forces = np.array(forces)
+    _read_design_checks(part, problem)
     return problem
+
+
+def _read_design_checks(part, problem):
+    verdict = _DESIGN_VERDICT.search(part)
+    problem.design_verdict = verdict.group(1) if verdict else ""
+    checks = [(q, float(v), w) for q, v, w in _DESIGN_CHECK.findall(part)]
+    checks += [(f"TIEBACK ROW {row}", float(v), w) for row, v, w in _ANCHOR_CHECK.findall(part)]
+    problem.design_checks = checks
 
 
 def _read_plot_data(text, problems):

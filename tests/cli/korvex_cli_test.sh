@@ -34,7 +34,8 @@ cmp -s "$work/own_long_term.rw5d" "$work/own_upgraded.rw5d" ||
 
 # The summary of a run, word for word: an English run (its values read back
 # from the graphs' ft and kips), a staged SI run with a tieback, and a wall
-# without loads, whose largest values are all zero at the top.
+# without loads, whose largest values are all zero at the top; each problem
+# closes with its design checks.
 tool=$(realpath "$korvex")
 summary_of() { (cd "$work" && "$tool" run "$1" 2>/dev/null); }
 expect_summary() {
@@ -47,11 +48,17 @@ cantilever_short_long_term_english.rw5d: completed, 2 problems
     max deflection 0.6987 in at depth 0 in
     max moment     1.333e+05 lbs-in at depth 162 in
     max shear      2036 lbs at depth 126 in
+    check: STATIONS AT THE ULTIMATE RESISTANCE = 0 OF 28 OK
+    check: TOE DEFLECTION / LARGEST DEFLECTION = 0.016 OK
+    design verdict: CHECKS MET
   problem 2: Long Term :  Cantilever in stiff clay, short and long term
     iterations 4, closed
     max deflection 0.9696 in at depth 0 in
     max moment     1.839e+05 lbs-in at depth 162 in
     max shear      2783 lbs at depth 126 in
+    check: STATIONS AT THE ULTIMATE RESISTANCE = 0 OF 28 OK
+    check: TOE DEFLECTION / LARGEST DEFLECTION = 0.016 OK
+    design verdict: CHECKS MET
 EOF
 expect_summary staged_excavation_layered_si.rw5d <<'EOF'
 staged_excavation_layered_si.rw5d: completed, 3 problems
@@ -60,11 +67,19 @@ staged_excavation_layered_si.rw5d: completed, 3 problems
     max deflection 0.02334 m at depth 0 m
     max moment     81.5 kN-m at depth 5.2 m
     max shear      35.03 kN at depth 3.2 m
+    check: FACTOR OF SAFETY = 2.657 OK
+    check: STATIONS AT THE ULTIMATE RESISTANCE = 0 OF 55 OK
+    check: TOE DEFLECTION / LARGEST DEFLECTION = 0.010 OK
+    design verdict: CHECKS MET
   problem 2: Stage No : 2  Staged excavation, sheet pile in sand and clay
     iterations 7, closed
     max deflection 0.21 m at depth 0 m
     max moment     355.6 kN-m at depth 8.6 m
     max shear      -109.3 kN at depth 11 m
+    check: FACTOR OF SAFETY = 1.209 BELOW TARGET
+    check: STATIONS AT THE ULTIMATE RESISTANCE = 0 OF 45 OK
+    check: TOE DEFLECTION / LARGEST DEFLECTION = 0.000 OK
+    design verdict: FLAGGED
   problem 3: Stage No : 3  Staged excavation, sheet pile in sand and clay
     iterations 7, closed
     max deflection 0.0235 m at depth 4.6 m
@@ -72,6 +87,10 @@ staged_excavation_layered_si.rw5d: completed, 3 problems
     max shear      -137.8 kN at depth 1.8 m
     tieback forces, negative in tension:
     tieback 1 force -445.7 kN acting at depth 1.6 m (given 1.5 m)
+    check: FACTOR OF SAFETY = 1.736 OK
+    check: STATIONS AT THE ULTIMATE RESISTANCE = 0 OF 35 OK
+    check: TOE DEFLECTION / LARGEST DEFLECTION = 0.022 OK
+    design verdict: CHECKS MET
   Each stage is analysed from an unloaded wall: its results do not include the movements and forces of earlier stages.
 EOF
 # A simply supported beam under a uniform load has the same shear at both
@@ -84,6 +103,7 @@ simply_supported_uniform_load.rw5d: completed, 1 problem
     max deflection 0.01302 m at depth 5 m
     max moment     -125 kN-m at depth 5 m
     max shear      -49 kN at depth 0 m
+    design verdict: NOTHING TO CHECK
 EOF
 printf 'Free wall\r\n2 0 1 0 0 0 0 1 0 0\r\n10 1 10 1E-5 5 1\r\n0 10 1 1000\r\n0\r\n0\r\n0\r\n' >"$work/unloaded.rw5d"
 expect_summary unloaded.rw5d <<'EOF'
@@ -93,6 +113,7 @@ unloaded.rw5d: completed, 1 problem
     max deflection 0 m at depth 0 m
     max moment     0 kN-m at depth 0 m
     max shear      0 kN at depth 0 m
+    design verdict: NOTHING TO CHECK
 EOF
 
 # A plot-data file holding a number no graph can draw is refused where it stands.

@@ -34,6 +34,10 @@ def test_results_equal_those_of_korvex_run_byte_for_byte(data_file, tmp_path, te
         assert (f"{largest:.4g}", f"{at:.4g}") == (value, depth)
     forces = re.findall(r"tieback \d+ force (\S+)", summary)
     assert [f"{f:.4g}" for p in results.problems for f in p.tieback_forces] == forces
+    # And the same design checks: the verdict and one line per check of every problem.
+    assert re.findall(r"design verdict: (.*)", summary) == [p.design_verdict for p in results.problems]
+    assert summary.count("    check: ") == sum(len(p.design_checks) for p in results.problems)
+    assert all(p.design_verdict != "NOT CHECKED" for p in results.problems)
 
 
 def test_stations_run_from_the_top_to_one_beyond_the_tip(temporary_folder):

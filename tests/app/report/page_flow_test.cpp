@@ -1,7 +1,8 @@
 // Laying the report out on pages, measured with a fixed width per
 // character: tables split with their caption and header repeated and never
 // one row alone, short tables and headings kept with what follows, lines of
-// the listing never broken, and a title block on every page.
+// the listing never broken nor ending with a line or two alone on a page,
+// and a title block on every page.
 #include "report/page_flow.h"
 #include "report/text_metrics.h"
 
@@ -124,6 +125,16 @@ TEST(PageFlowTest, ListingLinesAreNeverBroken) {
     EXPECT_LT(scale, 1);
     EXPECT_EQ(TextsOf(report.Pages.back(), TTextStyle::Listing).size(), 1u);
     ExpectInsideContent(report.Pages);
+}
+
+// A listing one line longer than a page does not leave that line alone on
+// the next page: its last twenty lines go there together.
+TEST(PageFlowTest, ListingEndsOnAPageWithItsLastLinesTogether) {
+    const int perPage = static_cast<int>(kFrame.Content.height() / 10);
+    const TFlowedReport report = FlowPages({Lines(perPage + 1)}, kFrame, kMetrics);
+    ASSERT_EQ(report.Pages.size(), 2u);
+    EXPECT_EQ(TextsOf(report.Pages[0], TTextStyle::Listing).size(), static_cast<std::size_t>(perPage + 1 - 20));
+    EXPECT_EQ(TextsOf(report.Pages[1], TTextStyle::Listing).size(), 20u);
 }
 
 TEST(PageFlowTest, WideTablesAreSetSmallerToFitThePage) {

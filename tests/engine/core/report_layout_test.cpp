@@ -209,7 +209,10 @@ TEST(ResultsLayout, WarningsInTheirOrderResultsTableTiebackResultsAndMonitorLine
                 {"     NEGATIVE FORCES ARE TENSION: THE TIEBACK PULLS THE WALL TOWARD THE BACKFILL.",
                  "     TIEBACK  1 ACTS AT STATION   10, X = 0.120E+03 IN (DEPTH GIVEN 0.125E+03 IN)"});
     expectBlock(report, "END OF ANALYSIS", {"     END OF ANALYSIS                             "});
-    EXPECT_EQ(report.size(), at + 1 + 21 + 8 + 3 + 1 + 4);
+    // The design checks follow the tieback results and their notes; the
+    // user's curves and earth pressure leave no soil layers for the
+    // limit-equilibrium check.
+    EXPECT_EQ(report[at + 1 + 21 + 8 + 3 + 3], "     DESIGN CHECKS");
 
     const std::vector<std::string> notes = resultLines(data, "wall.rw5r");
     ASSERT_EQ(notes.size(), 6u);
