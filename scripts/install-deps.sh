@@ -13,7 +13,7 @@ packages=(
   python3 pybind11-dev python3-numpy python3-pandas python3-dask python3-distributed python3-cloudpickle
   python3-matplotlib python3-pytest
   xvfb xauth xdotool
-  poppler-utils
+  poppler-utils fonts-dejavu-core
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info
 )
 

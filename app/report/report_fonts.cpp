@@ -31,7 +31,9 @@ TStyleLook LookOf(TTextStyle style) {
 
 QFont ReportFont(TTextStyle style, double scale) {
     const TStyleLook look = LookOf(style);
-    QFont font(look.monospaced ? QStringLiteral("Monospace") : QStringLiteral("Sans Serif"));
+    // The families the package depends on; the style hint stands in for a
+    // build run where they are missing.
+    QFont font(look.monospaced ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
     font.setStyleHint(look.monospaced ? QFont::TypeWriter : QFont::SansSerif);
     font.setFixedPitch(look.monospaced);
     font.setPointSizeF(look.points * scale);

@@ -161,6 +161,8 @@ private:
     bool GraphHasCurve(const TGraphPlot& graph) const;
     void LoadResults(bool afterRun);
     void OpenInEditor(const QString& fileName);
+    // 0 the report, 1 the run notes.
+    void ShowRunText(int shown);
     void EditInputClick();
     void EditNotesClick();
     void EditOutputClick();

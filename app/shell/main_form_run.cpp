@@ -6,10 +6,12 @@
 #include "project/result_file_name.h"
 #include "report/run_files.h"
 #include "shell/main_form.h"
+#include "shell/result_text_viewer.h"
 #include "shell/run_controller.h"
 #include "shell/workbook_delivery.h"
 
 #include <QFileInfo>
+#include <QStatusBar>
 
 namespace korvex::app {
 
@@ -88,9 +90,25 @@ void TMainForm::OpenInEditor(const QString& fileName) {
         prompts_->Information(QStringLiteral("An error occurred in running the Word Processor"));
 }
 
+// The report and the run notes go to the text editor; where it cannot be
+// started, to the program's own viewer, and the status bar says so.
+void TMainForm::ShowRunText(int shown) {
+    const QList<TViewedFile> files = {{QStringLiteral("Output"), ResultFileName(Project().FileName, run::ResultKind::Report)},
+                                      {QStringLiteral("Run Notes"), ResultFileName(Project().FileName, run::ResultKind::RunNotes)}};
+    if (OpenInWordProcessor(EditorPath, files[shown].FileName)) return;
+    delete findChild<TResultTextViewer*>();
+    auto* viewer = new TResultTextViewer(files, *prompts_, this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->ShowFile(shown);
+    viewer->show();
+    statusBar()->showMessage(QStringLiteral("The text editor %1 could not be started; the text is shown in the "
+                                            "program's own viewer.")
+                                 .arg(EditorPath.isEmpty() ? QStringLiteral("of the desktop") : EditorPath));
+}
+
 void TMainForm::EditInputClick() { OpenInEditor(Project().FileName); }
-void TMainForm::EditNotesClick() { OpenInEditor(ResultFileName(Project().FileName, run::ResultKind::RunNotes)); }
-void TMainForm::EditOutputClick() { OpenInEditor(ResultFileName(Project().FileName, run::ResultKind::Report)); }
+void TMainForm::EditOutputClick() { ShowRunText(0); }
+void TMainForm::EditNotesClick() { ShowRunText(1); }
 
 // A graph opens maximised in the work area. One whose values give no scale
 // to draw on opens no window; the user is told why.

@@ -3,6 +3,7 @@
 #include "framework/decimal_separator.h"
 #include "run/analysis_run.h"
 #include "run/engine_library.h"
+#include "shell/run_stop_reason.h"
 #include "shell/user_prompts.h"
 
 #include <QApplication>
@@ -72,6 +73,14 @@ TRunOutcome TRunController::CallEngine(const QString& dataFile, const run::Engin
         return TRunOutcome::Failed;
     case run::RunStatus::Completed:
         break;
+    }
+    // A run the engine stopped on bad data is a failed run: one message with
+    // the engine's reason, and nothing that says completed.
+    if (const std::optional<QString> reason = EngineStopReason(dataFile)) {
+        prompts_.Information(QStringLiteral("Computations for %1 failed. The analysis stopped with:\n%2\n"
+                                            "The output file tells more.")
+                                 .arg(dataFile, *reason));
+        return TRunOutcome::Stopped;
     }
     prompts_.Information(
         QStringLiteral("Computations are completed. Please, check output file for results or error messages."));

@@ -19,6 +19,7 @@ enum class TRunOutcome {
     NotRun,     // the library could not be used or the project cannot be run; the user was told
     Refused,    // the engine does not accept this program's interface code
     Failed,     // the results could not be written; the previous ones are left as they were
+    Stopped,    // the engine stopped on a data error; its report and run notes were written
     Completed,  // the engine ran; its findings are in the report
 };
 

@@ -47,22 +47,20 @@ check_report() {
     mkdir -p "$work/$name-pages"
     pdftoppm -r 24 -gray "$pdf" "$work/$name-pages/page" || fail "pdftoppm $name"
     [ "$(ls "$work/$name-pages" | wc -l)" -eq "$pages" ] || fail "report $name: not every page was rendered"
-    # Every page holds more than its title block; a diagram page far more.
-    python3 - "$work/$name-pages" <<'EOF' || fail "report $name has pages without content"
-import os, sys
-folder = sys.argv[1]
-for page in sorted(os.listdir(folder)):
-    data = open(os.path.join(folder, page), "rb").read()
-    header_end = 0
-    for _ in range(4):  # P5, width, height, maxval
-        while data[header_end:header_end + 1].isspace(): header_end += 1
-        while not data[header_end:header_end + 1].isspace(): header_end += 1
-    pixels = data[header_end + 1:]
-    dark = sum(1 for p in pixels if p < 128) / len(pixels)
-    if dark < 0.005:
-        print(f"{page}: {dark:.4f} of its pixels dark")
-        sys.exit(1)
-EOF
+    # Every page holds more than its title block, judged by its text so that
+    # the check holds whatever fonts the machine has: a page of tables a dozen
+    # words beside the title block, a graph its axis titles and numbers, any
+    # other drawing its caption.
+    local page text least
+    for page in $(seq "$pages"); do
+        text=$(pdftotext -f "$page" -l "$page" -layout "$pdf" - |
+            grep -vF -e "$title" -e "Page $page of $pages" -e "Run of $date" -e "Calculation Report")
+        least=12
+        grep -Eq 'Figure [0-9]+: ' <<<"$text" && least=4
+        grep -Eq 'Figure [0-9]+: .*( vs |Distribution)' <<<"$text" && least=20
+        [ "$(grep -Eo '[[:alnum:]][[:alnum:].,()-]*' <<<"$text" | wc -l)" -ge "$least" ] ||
+            fail "report $name: page $page holds fewer than $least words beside its title block"
+    done
 }
 
 check_report cantilever_sheet_pile_english letter

@@ -29,6 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libxlsxwriter4; do
     [[ ", $(field Depends)" == *", $library "* ]] || fail "Depends lacks $library: $(field Depends)"
 done
+[[ "$(field Depends)" =~ (^|, )fonts-dejavu-core(,|$) ]] || fail "Depends lacks the report's fonts: $(field Depends)"
 # The desktop, file-type, icon and manual databases follow through their own
 # packages' triggers; the only script clears Python's compiled modules.
 mkdir "$work/control"

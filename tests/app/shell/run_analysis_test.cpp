@@ -2,6 +2,10 @@
 #include "fake_prompts.h"
 #include "graphics/graph_set.h"
 #include "project/program_data.h"
+#include "project/project_tables.h"
+#include "project/result_file_name.h"
+#include "project/table_columns.h"
+#include "shell/result_text_viewer.h"
 
 #include "file_size_limit.h"
 
@@ -12,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace korvex::app::test {
@@ -195,6 +200,62 @@ TEST(RunAnalysisTest, ProjectWhoseResultsCannotTakeTheirPlaceIsToldAndNotRun) {
                                                            data + QStringLiteral(": ")));
     EXPECT_TRUE(shell.prompts->messages.first().contains(QStringLiteral("is not a file")));
     EXPECT_FALSE(QFileInfo::exists(shell.folder.filePath(QStringLiteral("cantilever_sheet_pile_english.rw5o"))));
+}
+
+// The engine stops on a layer whose bottom lies above its top: the run is
+// told as failed, once, with the engine's reason, and no graph is built.
+QString RunProjectWithLayerBottomAboveItsTop(TShellFixture& shell) {
+    shell.InstallEngine();
+    const QString data = shell.CopyExample(QStringLiteral("staged_excavation_layered_si.rw5d"));
+    shell.form.OpenNamedFile(data);
+    TGridTable& layers = shell.form.Project().Tables().SoilLayers();
+    EXPECT_GE(layers.RowCount(), 2);
+    layers.Cell(TSoilLayerColumn::Bottom, 0).SetFloat(-4);
+    layers.Cell(TSoilLayerColumn::Bottom, 1).SetFloat(15);
+    shell.form.Project().MarkModified();
+    shell.prompts->messages.clear();
+    shell.form.CompRunClick();
+    return data;
+}
+
+TEST(RunAnalysisTest, RunStoppedOnADataErrorIsToldAsFailedWithTheEnginesReason) {
+    TShellFixture shell;
+    const QString data = RunProjectWithLayerBottomAboveItsTop(shell);
+
+    ASSERT_EQ(shell.prompts->messages.size(), 1) << shell.prompts->messages.join('\n').toStdString();
+    const QString& message = shell.prompts->messages.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Computations for ") + data + QStringLiteral(" failed.")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("ERROR"))) << "the engine's reason is quoted: " << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("completed"), Qt::CaseInsensitive));
+    EXPECT_FALSE(shell.form.ResultsAvailable());
+    EXPECT_TRUE(Enabled(shell.form, "CompEditOutput")) << "the report that tells the reason can be read";
+}
+
+// Without a text editor that starts, the report and run notes open in the
+// program's own viewer, which finds, and saves the file as it was written.
+TEST(RunAnalysisTest, OutputTextWithoutAnEditorOpensInTheProgramsViewer) {
+    TShellFixture shell;
+    const QString data = RunProjectWithLayerBottomAboveItsTop(shell);
+    shell.form.EditorPath = shell.folder.filePath(QStringLiteral("no-such-editor"));
+
+    shell.form.findChild<QAction*>(QStringLiteral("CompEditOutput"))->trigger();
+
+    auto* viewer = shell.form.findChild<TResultTextViewer*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(shell.form.statusBar()->currentMessage().contains(QStringLiteral("could not be started")));
+    EXPECT_EQ(viewer->CurrentText().toLatin1(), Contents(ResultFileName(data, ".rw5o")));
+    EXPECT_TRUE(viewer->FindNext(QStringLiteral("ERROR --")));
+    EXPECT_FALSE(viewer->FindNext(QStringLiteral("no such words in a report")));
+    const QString copy = shell.folder.filePath(QStringLiteral("copy.txt"));
+    shell.prompts->saveNames.push_back(copy);
+    viewer->SaveAs();
+    EXPECT_EQ(Contents(copy), Contents(ResultFileName(data, ".rw5o")));
+
+    shell.form.findChild<QAction*>(QStringLiteral("CompEditNotes"))->trigger();
+    ASSERT_EQ(shell.form.findChildren<TResultTextViewer*>().size(), 1) << "one viewer at a time";
+    EXPECT_EQ(shell.form.findChild<TResultTextViewer*>()->CurrentText().toLatin1(), Contents(ResultFileName(data, ".rw5r")));
 }
 
 // One application's runs in a process of its own, started by the test below;
