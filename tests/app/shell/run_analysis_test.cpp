@@ -245,17 +245,17 @@ TEST(RunAnalysisTest, OutputTextWithoutAnEditorOpensInTheProgramsViewer) {
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_TRUE(shell.form.statusBar()->currentMessage().contains(QStringLiteral("could not be started")));
-    EXPECT_EQ(viewer->CurrentText().toLatin1(), Contents(ResultFileName(data, ".rw5o")));
+    EXPECT_EQ(viewer->CurrentText().toLatin1(), Contents(ResultFileName(data, run::ResultKind::Report)));
     EXPECT_TRUE(viewer->FindNext(QStringLiteral("ERROR --")));
     EXPECT_FALSE(viewer->FindNext(QStringLiteral("no such words in a report")));
     const QString copy = shell.folder.filePath(QStringLiteral("copy.txt"));
     shell.prompts->saveNames.push_back(copy);
     viewer->SaveAs();
-    EXPECT_EQ(Contents(copy), Contents(ResultFileName(data, ".rw5o")));
+    EXPECT_EQ(Contents(copy), Contents(ResultFileName(data, run::ResultKind::Report)));
 
     shell.form.findChild<QAction*>(QStringLiteral("CompEditNotes"))->trigger();
     ASSERT_EQ(shell.form.findChildren<TResultTextViewer*>().size(), 1) << "one viewer at a time";
-    EXPECT_EQ(shell.form.findChild<TResultTextViewer*>()->CurrentText().toLatin1(), Contents(ResultFileName(data, ".rw5r")));
+    EXPECT_EQ(shell.form.findChild<TResultTextViewer*>()->CurrentText().toLatin1(), Contents(ResultFileName(data, run::ResultKind::RunNotes)));
 }
 
 // One application's runs in a process of its own, started by the test below;
