@@ -1,6 +1,7 @@
 #include "run/file_replacement.h"
 
 #include "run/abandoned_files.h"
+#include "run/interrupt_cleanup.h"
 
 #include <cerrno>
 #include <cstring>
@@ -115,10 +116,16 @@ bool FileReplacement::write(std::string_view bytes) {
     const fs::path folder = folderOf(target_);
     removeAbandoned(folder, kTemporaryPrefix, kTemporarySuffix);
     fs::path created;
-    const int fd = createTemporaryFile(folder, created);
-    const int createError = errno;
+    int fd = -1, createError = 0;
+    {
+        // A signal meanwhile waits until the new file is marked for removal:
+        // one that came between its creation and its mark would leave it behind.
+        const InterruptDeferred deferred;
+        fd = createTemporaryFile(folder, created);
+        createError = errno;
+        if (fd >= 0) holdTemporary(created, fd);
+    }
     if (fd < 0) return fail("cannot create a file in the folder " + folder.string(), createError);
-    holdTemporary(created, fd);
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);

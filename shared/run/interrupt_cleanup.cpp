@@ -70,6 +70,9 @@ void removeMarkedPathsOnSignals() {
         int signal = 0;
         while (sigwait(&set, &signal) != 0) {
         }
+        // Held to the end: no other thread marks or makes a path once the
+        // marked ones are gone.
+        std::lock_guard hold(marks().guard);
         removeMarkedPaths();
         endAsSignalled(signal);
     }).detach();
