@@ -687,7 +687,7 @@ CORRECTION_CASES = [
     Case("Stiff clay with free water: the criterion's curve, never of the wrong sign",
          "Hand calculation of the static stiff-clay criterion below free water (verification/soil_criteria.py): "
          "pc = min(2 ca b + γ' b x + 2.83 ca x, 11 c b), y50 = ε50 b, As from its chart against x/b; square-root "
-         "part 0.5 pc (y/y50)^½ up to As y50, softening to 6 As y50 and 18 As y50, then the residual "
+         "branch 0.5 pc (y/y50)^½ up to As y50, softening to 6 As y50 and 18 As y50, then the residual "
          "0.5 pc (6 As)^½ − 0.411 pc − 0.75 pc As, capped by k x y. Soil resists the wall's movement, so where "
          "the residual formula goes below zero (near the excavation level, where As is small) the resistance "
          "is zero. Stiff clay c 100 kPa, ε50 0.005, k 135 000 kN/m³, water at the surface (γ' 9.19 kN/m³), "
