@@ -58,7 +58,8 @@ private:
     template <typename T>
     static std::optional<T> Next(std::deque<std::optional<T>>& queue) {
         if (queue.empty()) return std::nullopt;
-        std::optional<T> next = queue.front();
+        std::optional<T> next;
+        next.swap(queue.front());
         queue.pop_front();
         return next;
     }
