@@ -148,8 +148,8 @@ def _problem_of_report(part):
 def _read_design_checks(part, problem):
     verdict = _DESIGN_VERDICT.search(part)
     problem.design_verdict = verdict.group(1) if verdict else ""
-    checks = [(q, float(v), w) for q, v, w in _DESIGN_CHECK.findall(part)]
-    checks += [(f"TIEBACK ROW {row}", float(v), w) for row, v, w in _ANCHOR_CHECK.findall(part)]
+    checks = [(q, field_number(v), w) for q, v, w in _DESIGN_CHECK.findall(part)]
+    checks += [(f"TIEBACK ROW {row}", field_number(v), w) for row, v, w in _ANCHOR_CHECK.findall(part)]
     problem.design_checks = checks
 
 
